@@ -1,0 +1,43 @@
+// Data shared by the whole program for the whole run.
+#pragma once
+
+#include "dictionary/Dawg.h"
+#include "game/Gra.h"
+
+class wxBitmap;
+class wxColour;
+class GraFrame;
+class StMenu;
+class PomocFrame;
+
+extern char* plikTla;        // background picture (device path)
+extern char* katalogPlanszy; // board-look folder, without a trailing separator
+// plikSlownika (the dictionary file) is declared with the dictionary.
+
+extern wxBitmap buforEkranu;  // 240 x 270: a whole window is composed here
+extern wxBitmap buforPlanszy; // 240 x 240: the board is composed here
+
+extern wxColour* kolorTekstu;
+extern wxColour* kolorAktywnego;
+extern wxColour* kolorPanelu;
+
+extern unsigned char potwierdzanieRuchuKomputera;
+
+extern GraFrame* graFrame;
+extern StMenu* stMenu;
+extern PomocFrame* pomocFrame;
+
+extern const char kDefaultBoardLook[];
+extern const char kDefaultBackground[];
+
+// Window geometry shared by every frame of the program.
+constexpr int kClientWidth = 240;
+constexpr int kClientHeight = 270;
+constexpr int kFrameX = 0;
+constexpr int kFrameY = 26;
+
+// Shows the start window again (when there is one).
+void ShowStartWindow();
+
+// Stores a heap copy of text in *slot, freeing the old string first.
+void ReplacePath(char** slot, const char* text);

@@ -1,0 +1,3 @@
+#include "computer/ComputerTurn.h"
+
+void ComputerTurn(Gra*) {}

@@ -1,0 +1,3 @@
+#include "window/GraFrame.h"
+
+void GraFrame::UpdateMoveStatus() {}

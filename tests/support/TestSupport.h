@@ -1,0 +1,36 @@
+// Helpers shared by the tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fresh temporary folder, removed with the object.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Words in UTF-8 -> Windows-1250 bytes.
+std::string Cp(const std::string& utf8);
+
+// Builds a dictionary file of the given UTF-8 words into a temporary file and loads it as the
+// program's dictionary (plikSlownika is set to the file's host path).
+class FixtureDictionary {
+  public:
+    explicit FixtureDictionary(const std::vector<std::string>& utf8Words);
+    ~FixtureDictionary();
+
+  private:
+    TempDir dir_;
+};

@@ -1,0 +1,93 @@
+// Test main for the GUI tests: a wx application that lives for the whole test program, wx
+// asserts turned into test failures, the log sent to stderr (never a modal box), and every
+// modal dialog answered by the hook a test installs (by default: cancelled).
+#include "tests/support/WxTestMain.h"
+
+#include "app/ProgramData.h"
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dialog.h>
+#include <wx/font.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace {
+
+class TestApp : public wxApp {
+  public:
+    bool OnInit() override { return true; }
+};
+
+void AssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
+                   const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assert in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
+        << msg.utf8_str().data();
+}
+
+int CancelEveryDialog(wxDialog&) {
+    return wxID_CANCEL;
+}
+
+class WxEnvironment : public ::testing::Environment {
+  public:
+    WxEnvironment(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    void SetUp() override {
+        wxApp::SetInstance(new TestApp);
+        started_ = wxEntryStart(argc_, argv_);
+        ASSERT_TRUE(started_) << "no display: run the GUI tests under xvfb-run";
+        wxLog::SetActiveTarget(new wxLogStderr);
+        wxSetAssertHandler(AssertHandler);
+        wxTheApp->CallOnInit();
+        SetModalHook(CancelEveryDialog);
+        InitProgramForTests();
+    }
+
+    void TearDown() override {
+        if (!started_) return;
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+
+  private:
+    int argc_;
+    char** argv_;
+    bool started_ = false;
+};
+
+} // namespace
+
+void InitProgramForTests() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    wxFont::SetDefaultEncoding(wxFONTENCODING_CP1250);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxICOHandler);
+    buforEkranu.Create(kClientWidth, kClientHeight, -1);
+    buforPlanszy.Create(240, 240, -1);
+    ReplacePath(&katalogPlanszy, kDefaultBoardLook);
+    ReplacePath(&plikSlownika, kDefaultDictionaryFile);
+    ReplacePath(&plikTla, kDefaultBackground);
+    FillBitMasks();
+}
+
+void PumpEvents() {
+    for (int i = 0; i < 5; ++i) {
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new WxEnvironment(argc, argv));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,159 @@
+#include "window/GraFrame.h"
+
+#include "app/ProgramData.h"
+#include "computer/Search.h"
+#include "game/Board.h"
+#include "window/Pictures.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <wx/bmpbuttn.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+const char kFirstMoveLine1[] = "Pierwszy wyraz musi przej\x9c\x63";
+const char kFirstMoveLine2[] = "przez pole z gwiazdk\xb9";
+
+char* NewTextBuffer(const char* text) {
+    char* buffer = static_cast<char*>(std::calloc(100, 1));
+    std::strncpy(buffer, text, 99);
+    return buffer;
+}
+
+void FreeText(char*& text) {
+    std::free(text);
+    text = nullptr;
+}
+
+template <typename T> void DeleteAndClear(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(GraFrame, wxFrame)
+    EVT_MENU(kShellOkCommand, GraFrame::OnZamknij)
+    EVT_PAINT(GraFrame::OnPaint)
+    EVT_LEFT_DOWN(GraFrame::OnMouse)
+    EVT_LEFT_UP(GraFrame::OnMouse)
+    EVT_MIDDLE_DOWN(GraFrame::OnMouse)
+    EVT_MIDDLE_UP(GraFrame::OnMouse)
+    EVT_RIGHT_DOWN(GraFrame::OnMouse)
+    EVT_RIGHT_UP(GraFrame::OnMouse)
+    EVT_MOTION(GraFrame::OnMouse)
+    EVT_LEFT_DCLICK(GraFrame::OnMouse)
+    EVT_MIDDLE_DCLICK(GraFrame::OnMouse)
+    EVT_RIGHT_DCLICK(GraFrame::OnMouse)
+    EVT_LEAVE_WINDOW(GraFrame::OnMouse)
+    EVT_ENTER_WINDOW(GraFrame::OnMouse)
+    EVT_MOUSEWHEEL(GraFrame::OnMouse)
+    EVT_BUTTON(ID_PAS, GraFrame::OnPas)
+    EVT_BUTTON(ID_POLOZ, GraFrame::OnPoloz)
+    EVT_BUTTON(ID_WYMIEN, GraFrame::OnWymien)
+    EVT_BUTTON(ID_TAK, GraFrame::OnTak)
+    EVT_BUTTON(ID_NIE, GraFrame::OnNie)
+    EVT_BUTTON(ID_GO, GraFrame::OnGo)
+    EVT_BUTTON(ID_INNE, GraFrame::OnInne)
+    EVT_BUTTON(ID_ZAMKNIJ, GraFrame::OnZamknij)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size) {
+    wxFrame::Create(nullptr, wxID_ANY, title, pos, size, 0, L"frame");
+
+    for (wxPoint& p : m_placedPos)
+        p = wxPoint(0, 0);
+    std::memset(m_placedLetters, 0, sizeof m_placedLetters);
+    m_placedCount = 0;
+    std::memset(m_exchangeRow, 0, sizeof m_exchangeRow);
+    m_exchangeCount = 0;
+    m_exchangeTarget = -1;
+    m_moveScore = 0;
+    m_movePending = 0;
+    m_gameOver = 0;
+    m_markPlaced = 0;
+    m_blanksPlaced = 0;
+    m_blanksChosen = 0;
+    m_blankPos[0] = m_blankPos[1] = wxPoint(-1, -1);
+    m_inputEnabled = (gra->aktualny == gra->widocznyGracz) ? 1 : 0;
+
+    m_dragState = 2;
+    m_pressPos = wxPoint(0, 0);
+    m_rackSlot = -1;
+    m_dragImage = nullptr;
+    m_hoverSquare = new wxPoint(-1, -1);
+    m_dragLetter = 'A';
+    m_boardView = 0;
+
+    AllocateLineBuffer();
+
+    m_msgLine1 = NewTextBuffer(kFirstMoveLine1);
+    m_msgLine2 = NewTextBuffer(kFirstMoveLine2);
+    m_prompt = NewTextBuffer("");
+
+    InitBoard(kLayoutFile);
+    BuildTileFileNames();
+    LoadBitmaps();
+
+    auto button = [this](int id, int picture, int x, int y, int w, int h) {
+        return new wxBitmapButton(this, id, *m_bmpButtons[picture], wxPoint(x, y), wxSize(w, h),
+                                  wxBU_AUTODRAW, wxDefaultValidator, L"button");
+    };
+    m_btnInne = button(ID_INNE, 3, 5, 245, 50, 20);
+    m_btnPoloz = button(ID_POLOZ, 2, 65, 245, 50, 20);
+    m_btnPas = button(ID_PAS, 5, 5, 215, 50, 20);
+    m_btnWymien = button(ID_WYMIEN, 4, 65, 215, 50, 20);
+    m_btnTak = button(ID_TAK, 0, 129, 245, 50, 20);
+    m_btnNie = button(ID_NIE, 1, 187, 245, 50, 20);
+    m_btnGo = button(ID_GO, 6, 0, 240, 240, 30);
+    m_btnZamknij = button(ID_ZAMKNIJ, 7, 220, 0, 20, 20);
+
+    if (gra->liczbaLudzi < 2) m_btnGo->Hide();
+
+    // The title of the bar's one menu is the status caption.
+    m_menuBar = new wxMenuBar(wxMB_DOCKABLE);
+    m_menuBar->Append(new wxMenu, L" ");
+    SetMenuBar(m_menuBar);
+    CreateToolBar()->Realize();
+    // The menu and tool bars take room of their own here: the drawing keeps its 240 x 270.
+    SetClientSize(kClientWidth, kClientHeight);
+
+    PrepareTurn(false);
+}
+
+GraFrame::~GraFrame() {
+    FreeLineBuffer();
+    FreeBoardSets();
+    FreeTileFileNames();
+    FreeText(m_msgLine1);
+    FreeText(m_msgLine2);
+    FreeText(m_prompt);
+    DeleteAndClear(m_bmpBackground);
+    DeleteAndClear(m_bmpRack);
+    DeleteAndClear(m_bmpExchangeSlot);
+    DeleteAndClear(m_bmpBag);
+    for (wxBitmap*& b : m_bmpSquares)
+        DeleteAndClear(b);
+    if (gra) {
+        DeleteGame(gra);
+        gra = nullptr;
+    }
+    for (wxBitmap*& b : m_bmpButtons)
+        DeleteAndClear(b);
+    DeleteAndClear(m_hoverSquare);
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        DeleteAndClear(m_bmpTiles[i]);
+        DeleteAndClear(m_bmpBlankTiles[i]);
+    }
+    ShowStartWindow();
+}
+
+void GraFrame::OnZamknij(wxCommandEvent&) {
+    ShowStartWindow();
+    Close(true);
+}

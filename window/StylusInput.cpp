@@ -1,0 +1,5 @@
+#include "window/GraFrame.h"
+
+#include <wx/event.h>
+
+void GraFrame::OnMouse(wxMouseEvent&) {}
