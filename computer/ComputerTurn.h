@@ -3,4 +3,6 @@
 
 struct Gra;
 
+// Plays the turn of the computer player to move, and with it every computer turn that follows,
+// until a person is to move or the game is over.
 void ComputerTurn(Gra* game);

@@ -1,16 +1,327 @@
+// The turn actions: pass, exchange, place, accept, challenge, the end of the game and the
+// preparation of the controls for the player to move. A computer player's turn is played inside
+// the action that hands the turn to it, so a run of computer turns is one chain of nested calls.
 #include "window/GraFrame.h"
 
 #include "app/ProgramData.h"
+#include "computer/ComputerTurn.h"
+#include "game/Board.h"
+#include "game/Gra.h"
+#include "game/Letters.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
 
-void GraFrame::Pass() {}
-void GraFrame::Exchange() {}
-void GraFrame::Place() {}
-void GraFrame::AcceptMove() {}
-void GraFrame::ChallengeMove() {}
-void GraFrame::EndGame(int32_t) {}
-void GraFrame::HandOnToNextPlayer() {}
+namespace {
+
+const char kUpheldCaption[] = "S\xb3owo jest w s\xb3owniku!";
+const char kUpheldMessage[] = "Utrata ruchu.";
+const char kWithdrawnCaption[] = "S\xb3owa nie ma w s\xb3owniku!";
+const char kWithdrawnMessage[] = "Nie mo\xbfna uzna\xe6 ruchu.";
+const char kWinnerLine[] = "Zwyci\xeaz\xb9 zosta\xb3";
+const char kDrawLine[] = "REMIS!";
+
+// Pause between two computer moves of a game without people, so that the moves can be followed.
+constexpr unsigned long kComputerPauseMs = 50;
+
+int SeatBefore(const Gra* game, int seat) {
+    return seat == 0 ? game->liczbaGraczy - 1 : seat - 1;
+}
+
+int SeatAfter(const Gra* game, int seat) {
+    return seat + 1 >= game->liczbaGraczy ? 0 : seat + 1;
+}
+
+void PutIntoRack(char* rack, char letter) {
+    int slot = FirstEmptySlot(rack);
+    if (slot >= 0) rack[slot] = letter;
+}
+
+// Fills the empty slots of a rack from the end of the bag, in slot order.
+void RefillRack(Gra* game, char* rack) {
+    for (int i = 0; i < kRackSize; ++i) {
+        if (game->wWorku <= 0) break;
+        if (rack[i] != 0) continue;
+        rack[i] = game->worek[game->wWorku - 1];
+        game->worek[game->wWorku - 1] = 0;
+        --game->wWorku;
+    }
+}
+
+bool RackIsEmpty(const char* rack) {
+    return RackLetterCount(rack) == 0;
+}
+
+void SetText(char* buffer, const char* text) {
+    std::strncpy(buffer, text, 99);
+    buffer[99] = 0;
+}
+
+// The message box that reports a challenge. It goes through ShowModalDialog so that a test can
+// answer it.
+void ShowChallengeResult(const char* caption, const char* message) {
+    wxMessageDialog* box = new wxMessageDialog(nullptr, FromCp1250(message), FromCp1250(caption),
+                                               wxOK, wxPoint(10, 10));
+    ShowModalDialog(*box);
+    delete box;
+}
+
+} // namespace
+
+void GraFrame::HandOnToNextPlayer() {
+    gra->aktualny = SeatAfter(gra, gra->aktualny);
+    Gracz* next = gra->gracze[gra->aktualny];
+    if (!next->komputer) {
+        gra->widocznyGracz = gra->aktualny;
+        return;
+    }
+    if (gra->gracze[SeatBefore(gra, gra->aktualny)]->komputer && gra->liczbaLudzi == 0) {
+        Redraw(false);
+        wxMilliSleep(kComputerPauseMs);
+    }
+    ComputerTurn(gra);
+}
+
+void GraFrame::Pass() {
+    char* rack = gra->gracze[gra->widocznyGracz]->stojak;
+    for (char& slot : m_exchangeRow) {
+        if (slot == 0) continue;
+        PutIntoRack(rack, slot);
+        slot = 0;
+        --m_exchangeCount;
+    }
+    while (m_placedCount > 0)
+        TakeBackLastTile();
+    m_movePending = 0;
+
+    ++gra->ruchyBezPunktow;
+    if (gra->ruchyBezPunktow == 2 * gra->liczbaGraczy) {
+        EndGame(-1);
+        return;
+    }
+
+    HandOnToNextPlayer();
+    ResetTurnState();
+    m_exchangeTarget = -1;
+    PrepareTurn(false);
+    Redraw(false);
+}
+
+void GraFrame::Exchange() {
+    Gracz* player = gra->gracze[gra->aktualny];
+    if (player->wymiany >= kMaxExchanges || gra->wWorku < 7) return;
+
+    gra->ruchyBezPunktow = 0;
+    ++player->wymiany;
+
+    for (char& slot : m_exchangeRow) {
+        if (slot == 0) continue;
+        char givenUp = slot;
+        slot = gra->worek[gra->wWorku - 1];
+        gra->worek[gra->wWorku - 1] = givenUp;
+        ShuffleBag(gra);
+    }
+    for (char& slot : m_exchangeRow) {
+        if (slot == 0) continue;
+        PutIntoRack(player->stojak, slot);
+        slot = 0;
+        --m_exchangeCount;
+    }
+    while (m_placedCount > 0)
+        TakeBackLastTile();
+    m_movePending = 0;
+
+    HandOnToNextPlayer();
+    ResetTurnState();
+    m_exchangeTarget = -1;
+    PrepareTurn(false);
+    Redraw(false);
+}
+
+void GraFrame::Place() {
+    char* rack = gra->gracze[gra->widocznyGracz]->stojak;
+    for (char& slot : m_exchangeRow) {
+        if (slot == 0) continue;
+        PutIntoRack(rack, slot);
+        slot = 0;
+        --m_exchangeCount;
+    }
+    m_markPlaced = 1;
+    m_movePending = 1;
+
+    // Only the level of the chain that hands a computer's move to a person may accept it at once.
+    const bool nextIsPerson = !gra->gracze[SeatAfter(gra, gra->aktualny)]->komputer;
+    HandOnToNextPlayer();
+    ResetTurnState();
+    m_exchangeTarget = -1;
+    // A game that ended further down the chain keeps its result lines.
+    if (!m_gameOver) {
+        m_msgLine1[0] = 0;
+        m_msgLine2[0] = 0;
+    }
+
+    if (nextIsPerson && m_movePending && gra->gracze[SeatBefore(gra, gra->aktualny)]->komputer &&
+        !potwierdzanieRuchuKomputera)
+        AcceptMove();
+
+    PrepareTurn(false);
+    Redraw(false);
+}
+
+void GraFrame::AcceptMove() {
+    m_movePending = 0;
+    m_markPlaced = 0;
+    Gracz* mover = gra->gracze[SeatBefore(gra, gra->aktualny)];
+    mover->punkty += m_moveScore;
+    if (RackIsEmpty(mover->stojak) && gra->wWorku == 0) {
+        EndGame(SeatBefore(gra, gra->aktualny));
+        return;
+    }
+    gra->pierwszyRuch = 0;
+    m_moveScore = 0;
+    m_placedCount = 0;
+    gra->ruchyBezPunktow = 0;
+    RefillRack(gra, mover->stojak);
+
+    {
+        wxClientDC dc(this);
+        DrawBoard(dc);
+        DrawInfoPanel(dc);
+    }
+    PrepareTurn(true);
+    UpdateMoveStatus();
+}
+
+void GraFrame::ChallengeMove() {
+    m_movePending = 0;
+    m_markPlaced = 0;
+    const int moverSeat = SeatBefore(gra, gra->aktualny);
+    Gracz* mover = gra->gracze[moverSeat];
+
+    if (AllWordsValid()) {
+        ShowChallengeResult(kUpheldCaption, kUpheldMessage);
+        mover->punkty += m_moveScore;
+        if (RackIsEmpty(mover->stojak) && gra->wWorku == 0) {
+            EndGame(moverSeat);
+            return;
+        }
+        gra->pierwszyRuch = 0;
+        m_moveScore = 0;
+        RefillRack(gra, mover->stojak);
+        m_placedCount = 0;
+        gra->ruchyBezPunktow = 0;
+
+        HandOnToNextPlayer();
+        ResetTurnState();
+        {
+            wxClientDC dc(this);
+            DrawBoard(dc);
+            DrawRack(dc);
+            DrawExchangeRow(dc);
+            DrawInfoPanel(dc);
+        }
+        if (gra->liczbaLudzi >= 2 && !m_gameOver) ShowHandOver();
+        PrepareTurn(false);
+        return;
+    }
+
+    ShowChallengeResult(kWithdrawnCaption, kWithdrawnMessage);
+    gra->aktualny = moverSeat;
+    if (!mover->komputer) gra->widocznyGracz = gra->aktualny;
+
+    // The tiles go back to the rack of the player who laid them, which need not be the rack on
+    // the screen: a person may withdraw a computer's move.
+    while (m_placedCount > 0) {
+        --m_placedCount;
+        const wxPoint square = m_placedPos[m_placedCount];
+        const char letter = m_placedLetters[m_placedCount];
+        if (letter == kBlank) {
+            ClearBlank(square.x, square.y);
+            if (m_blanksPlaced > 0) --m_blanksPlaced;
+        }
+        PutIntoRack(mover->stojak, letter);
+        plansza[square.x][square.y].litera = 0;
+    }
+    m_moveScore = 0;
+    m_placedCount = 0;
+
+    ++gra->ruchyBezPunktow;
+    if (gra->ruchyBezPunktow == 2 * gra->liczbaGraczy) {
+        EndGame(-1);
+        return;
+    }
+
+    // The challenger plays; a computer challenger is in the middle of its own turn.
+    gra->aktualny = SeatAfter(gra, moverSeat);
+    if (!gra->gracze[gra->aktualny]->komputer) gra->widocznyGracz = gra->aktualny;
+    ResetTurnState();
+    m_exchangeTarget = -1;
+    {
+        wxClientDC dc(this);
+        DrawBoard(dc);
+        DrawRack(dc);
+        DrawExchangeRow(dc);
+        DrawInfoPanel(dc);
+    }
+    if (gra->liczbaLudzi >= 2) ShowHandOver();
+    PrepareTurn(false);
+}
+
+void GraFrame::EndGame(int32_t outIndex) {
+    int32_t total = 0;
+    for (int s = 0; s < gra->liczbaGraczy; ++s) {
+        Gracz* player = gra->gracze[s];
+        int32_t rackValue = 0;
+        for (int i = 0; i < kRackSize; ++i)
+            if (player->stojak[i] != 0) rackValue += LetterPoints(player->stojak[i]);
+        player->punkty -= rackValue;
+        total += rackValue;
+    }
+    if (outIndex >= 0) gra->gracze[outIndex]->punkty += total;
+
+    m_prompt[0] = 0;
+    SetText(m_msgLine1, kWinnerLine);
+
+    int32_t best = std::numeric_limits<int32_t>::min();
+    int winner = 0;
+    bool drawn = false;
+    for (int s = 0; s < gra->liczbaGraczy; ++s) {
+        const int32_t score = gra->gracze[s]->punkty;
+        if (score > best) {
+            best = score;
+            winner = s;
+            drawn = false;
+        } else if (score == best) {
+            drawn = true;
+        }
+    }
+    if (drawn) {
+        SetText(m_msgLine1, kDrawLine);
+        m_msgLine2[0] = 0;
+    } else {
+        SetText(m_msgLine2, gra->gracze[winner]->imie);
+    }
+
+    m_gameOver = 1;
+    UpdateMoveStatus();
+
+    m_btnPas->Disable();
+    m_btnNie->Disable();
+    m_btnTak->Disable();
+    m_btnWymien->Disable();
+    m_btnPoloz->Disable();
+    m_btnInne->Show();
+    m_btnInne->Enable();
+    Redraw(true);
+}
 
 void GraFrame::PrepareTurn(bool noHandOver) {
     m_inputEnabled = (gra->aktualny == gra->widocznyGracz) ? 1 : 0;
