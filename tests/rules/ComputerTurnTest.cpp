@@ -1,0 +1,82 @@
+// The computer's turn when it finds no move: the exchange it chooses, or the pass.
+#include "tests/rules/TurnFlowSupport.h"
+
+#include "computer/ComputerTurn.h"
+#include "tests/support/TestSupport.h"
+
+using namespace turnflow;
+
+namespace {
+
+struct NoMoveCase {
+    const char* rack; // UTF-8, slots 0..6
+    int exchangesMade;
+    int bagLeft;
+    std::vector<int> keptSlots; // slots whose tiles stay; the others are exchanged
+    bool exchanges;             // false: the computer passes
+};
+
+class ComputerWithoutMove : public ::testing::TestWithParam<NoMoveCase> {
+  protected:
+    void TearDown() override { CloseGameWindow(); }
+    // No rack can lay a word of this dictionary: no tile is a "q", and there are two blanks.
+    FixtureDictionary dictionary_{{"qqq"}};
+};
+
+TEST_P(ComputerWithoutMove, ExchangesItsDearLettersOrPasses) {
+    const NoMoveCase& c = GetParam();
+    NewGameOf({MakePlayer(3, "Komputer III"), MakePlayer(kPerson, "Ala")});
+    Redeal(gra, 11);
+    gra->aktualny = 0;
+    gra->widocznyGracz = 1;
+    GraFrame* frame = OpenGameWindow();
+    Gracz* computer = gra->gracze[0];
+    ArrangeRack(gra, computer, Cp(c.rack));
+    computer->wymiany = c.exchangesMade;
+    int x = 1, y = 1;
+    while (gra->wWorku > c.bagLeft) {
+        plansza[x][y].litera = gra->worek[--gra->wWorku];
+        gra->worek[gra->wWorku] = 0;
+        if (++x > 15) x = 1, ++y;
+    }
+    gra->ruchyBezPunktow = 2;
+    const std::string before = Rack(computer);
+    const int bag = gra->wWorku;
+
+    ComputerTurn(gra);
+
+    EXPECT_EQ(gra->aktualny, 1);
+    EXPECT_EQ(gra->widocznyGracz, 1);
+    EXPECT_EQ(gra->wWorku, bag);
+    EXPECT_EQ(frame->m_exchangeCount, 0);
+    EXPECT_EQ(frame->m_placedCount, 0);
+    EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+    const std::string after = Rack(computer);
+    if (c.exchanges) {
+        EXPECT_EQ(computer->wymiany, c.exchangesMade + 1);
+        EXPECT_EQ(gra->ruchyBezPunktow, 0);
+        EXPECT_EQ(RackLetterCount(computer->stojak), 7);
+        for (int slot : c.keptSlots)
+            EXPECT_EQ(after[slot], before[slot]) << "slot " << slot;
+    } else {
+        EXPECT_EQ(computer->wymiany, c.exchangesMade);
+        EXPECT_EQ(gra->ruchyBezPunktow, 3);
+        EXPECT_EQ(after, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComputerWithoutMove,
+                         ::testing::Values(
+                             // Two letters worth more than a point: only they go.
+                             NoMoveCase{"akeżiXo", 0, 86, {0, 2, 4, 5, 6}, true},
+                             // One dear letter: it goes, and so do the tiles of slots 0 to 3.
+                             NoMoveCase{"aeioXnk", 0, 86, {4, 5}, true},
+                             // No dear letter: slots 0 to 3 go, a blank there included.
+                             NoMoveCase{"Xeionrs", 2, 86, {4, 5, 6}, true},
+                             // Exactly seven tiles in the bag still allow it.
+                             NoMoveCase{"akeżiXo", 0, 7, {0, 2, 4, 5, 6}, true},
+                             // Three exchanges made, or six tiles in the bag: the computer passes.
+                             NoMoveCase{"akeżiXo", 3, 86, {}, false},
+                             NoMoveCase{"akeżiXo", 0, 6, {}, false}));
+
+} // namespace

@@ -1,0 +1,234 @@
+// Helpers for the tests that play turns: a game record with seats, a seeded deal, the game
+// window around it, tile accounting and a computer player that reports each of its turns.
+#pragma once
+
+#include "app/ProgramData.h"
+#include "game/Board.h"
+#include "game/Gra.h"
+#include "game/Letters.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "tests/support/WxTestMain.h"
+#include "window/GraFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/msgdlg.h>
+
+namespace turnflow {
+
+// Seat kinds as the start window numbers them: 0 a person, 1..4 a computer of that strength.
+constexpr int kPerson = 0;
+
+// A computer player that tells the test each time it is asked for a move.
+class ObservedKomputer : public Komputer {
+  public:
+    ObservedKomputer(const char* name, int strength, std::function<void(ObservedKomputer*)> seen)
+        : Komputer(name, strength), seen_(std::move(seen)) {}
+    int32_t FindMove() override {
+        if (seen_) seen_(this);
+        return Komputer::FindMove();
+    }
+
+  private:
+    std::function<void(ObservedKomputer*)> seen_;
+};
+
+inline Gracz* MakePlayer(int kind, const std::string& name,
+                         std::function<void(ObservedKomputer*)> seen = nullptr) {
+    if (kind == kPerson) return new Gracz(name.c_str(), 0, 0);
+    if (seen) return new ObservedKomputer(name.c_str(), kind, std::move(seen));
+    return new Komputer(name.c_str(), kind);
+}
+
+// Deals again from a full bag shuffled after srand(seed), and draws the first player from the
+// same sequence, so that a seed fixes the whole game.
+inline void Redeal(Gra* game, unsigned seed) {
+    std::srand(seed);
+    game->aktualny = std::rand() % game->liczbaGraczy;
+    game->widocznyGracz = FirstRackShown(game);
+    int slot = 0;
+    for (int index = 1; index < kAlphabetSize; ++index) {
+        char letter = IndexToLetter(index);
+        for (int n = LetterTileCount(letter); n > 0; --n)
+            game->worek[slot++] = letter;
+    }
+    game->wWorku = slot;
+    ShuffleBag(game);
+    for (int s = 0; s < game->liczbaGraczy; ++s) {
+        char* rack = game->gracze[s]->stojak;
+        std::memset(rack, 0, kRackSize + 1);
+        for (int i = 0; i < kRackSize; ++i) {
+            --game->wWorku;
+            rack[i] = game->worek[game->wWorku];
+            game->worek[game->wWorku] = 0;
+        }
+    }
+}
+
+// Creates the game record for the given players the way the start button does, as `gra`.
+inline Gra* NewGameOf(const std::vector<Gracz*>& players) {
+    Gra* game = new Gra();
+    int people = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        game->gracze[i] = players[i];
+        if (!players[i]->komputer) ++people;
+    }
+    gra = game;
+    NewGame(game, static_cast<int>(players.size()), people);
+    return game;
+}
+
+// Sets a rack from a string of Windows-1250 letters (at most seven; the rest empty).
+inline void SetRack(Gracz* player, const std::string& letters) {
+    std::memset(player->stojak, 0, kRackSize + 1);
+    std::memcpy(player->stojak, letters.data(), std::min<size_t>(letters.size(), kRackSize));
+}
+
+// Gives a player the rack `letters` (Windows-1250, seven letters at most) by swapping tiles with
+// the bag or the other racks, so that every tile stays in the game.
+inline void ArrangeRack(Gra* game, Gracz* player, const std::string& letters) {
+    for (size_t i = 0; i < letters.size() && i < size_t(kRackSize); ++i) {
+        char& slot = player->stojak[i];
+        const char want = letters[i];
+        if (slot == want) continue;
+        char* found = static_cast<char*>(std::memchr(game->worek, want, game->wWorku));
+        for (int s = 0; !found && s < game->liczbaGraczy; ++s)
+            if (game->gracze[s] != player)
+                found = static_cast<char*>(std::memchr(game->gracze[s]->stojak, want, kRackSize));
+        if (!found)
+            for (size_t j = i + 1; !found && j < size_t(kRackSize); ++j)
+                if (player->stojak[j] == want && letters.size() > j && letters[j] != want)
+                    found = &player->stojak[j];
+        ASSERT_NE(found, nullptr) << "no free tile " << int(want);
+        std::swap(*found, slot);
+    }
+}
+
+inline std::string Rack(const Gracz* player) {
+    return std::string(player->stojak, kRackSize);
+}
+
+// Every tile of the game by letter: board, racks, bag and the exchange row of the window.
+inline std::map<char, int> TilesInPlay(const Gra* game, const GraFrame* frame) {
+    std::map<char, int> tiles;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            if (plansza[x][y].litera != 0) ++tiles[plansza[x][y].litera];
+    for (int s = 0; s < game->liczbaGraczy; ++s)
+        for (int i = 0; i < kRackSize; ++i)
+            if (game->gracze[s]->stojak[i] != 0) ++tiles[game->gracze[s]->stojak[i]];
+    for (int i = 0; i < game->wWorku; ++i)
+        ++tiles[game->worek[i]];
+    if (frame)
+        for (char c : frame->m_exchangeRow)
+            if (c != 0) ++tiles[c];
+    return tiles;
+}
+
+inline std::map<char, int> FullBag() {
+    std::map<char, int> tiles;
+    for (int index = 1; index < kAlphabetSize; ++index) {
+        char letter = IndexToLetter(index);
+        if (LetterTileCount(letter) > 0) tiles[letter] = LetterTileCount(letter);
+    }
+    return tiles;
+}
+
+inline int TileTotal(const std::map<char, int>& tiles) {
+    int total = 0;
+    for (const auto& entry : tiles)
+        total += entry.second;
+    return total;
+}
+
+inline int RackValue(const Gracz* player) {
+    int value = 0;
+    for (int i = 0; i < kRackSize; ++i)
+        if (player->stojak[i] != 0) value += LetterPoints(player->stojak[i]);
+    return value;
+}
+
+inline GraFrame* OpenGameWindow() {
+    graFrame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
+                            wxSize(kClientWidth, kClientHeight));
+    graFrame->Show(true);
+    graFrame->Redraw(true);
+    return graFrame;
+}
+
+inline void CloseGameWindow() {
+    if (!graFrame) return;
+    graFrame->Destroy();
+    graFrame = nullptr;
+    PumpEvents();
+}
+
+// Lays tiles by hand as a person's drags would: each (letter, column, row) leaves the rack of
+// the player to move and lands on the board as a tile of this turn.
+struct Tile {
+    char letter;
+    int x;
+    int y;
+};
+inline void LayTiles(GraFrame* frame, const std::vector<Tile>& tiles) {
+    char* rack = gra->gracze[gra->aktualny]->stojak;
+    for (const Tile& t : tiles) {
+        char* slot = static_cast<char*>(std::memchr(rack, t.letter, kRackSize));
+        ASSERT_NE(slot, nullptr) << "letter not on the rack";
+        *slot = 0;
+        plansza[t.x][t.y].litera = t.letter;
+        plansza[t.x][t.y].literaBlanka = 0;
+        frame->m_placedLetters[frame->m_placedCount] = t.letter;
+        frame->m_placedPos[frame->m_placedCount] = wxPoint(t.x, t.y);
+        ++frame->m_placedCount;
+        frame->m_moveScore += LetterPoints(t.letter);
+    }
+}
+
+// Puts rack slots into the exchange row as drags into the row would.
+inline void SelectForExchange(GraFrame* frame, const std::vector<int>& slots) {
+    char* rack = gra->gracze[gra->aktualny]->stojak;
+    for (int slot : slots) {
+        frame->m_exchangeRow[frame->m_exchangeCount] = rack[slot];
+        rack[slot] = 0;
+        ++frame->m_exchangeCount;
+    }
+}
+
+// The challenge's message boxes as the test saw them.
+struct SeenBox {
+    std::string caption; // Windows-1250
+    std::string message;
+    long style;
+};
+inline std::vector<SeenBox>& SeenBoxes() {
+    static std::vector<SeenBox> boxes;
+    return boxes;
+}
+inline int AnswerMessageBox(wxDialog& dialog) {
+    auto* box = dynamic_cast<wxMessageDialog*>(&dialog);
+    if (box)
+        SeenBoxes().push_back(SeenBox{ToCp1250(box->GetCaption()), ToCp1250(box->GetMessage()),
+                                      box->GetMessageDialogStyle()});
+    return wxID_OK;
+}
+
+// Installs the message box answer for the life of the object.
+class MessageBoxAnswer {
+  public:
+    MessageBoxAnswer() : previous_(SetModalHook(AnswerMessageBox)) { SeenBoxes().clear(); }
+    ~MessageBoxAnswer() { SetModalHook(previous_); }
+
+  private:
+    ModalHook previous_;
+};
+
+} // namespace turnflow
