@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bmpbuttn.h>
 #include <wx/msgdlg.h>
 
 namespace turnflow {
@@ -230,5 +231,87 @@ class MessageBoxAnswer {
   private:
     ModalHook previous_;
 };
+
+// Watches a game of computer players from inside: at every computer's search it checks that
+// every tile is still in the game and notes the scores, so that the final sums can be checked.
+struct GameWatch {
+    int searches = 0;
+    int tileFaults = 0;
+    int stateFaults = 0;
+    int lastSearcher = -1;
+    std::vector<int> scores; // at the last search
+
+    void Seen() {
+        ++searches;
+        if (TilesInPlay(gra, graFrame) != FullBag()) ++tileFaults;
+        // The pending move has been judged and nothing of an earlier turn is left over.
+        if (graFrame->m_placedCount != 0 || graFrame->m_movePending || graFrame->m_exchangeCount)
+            ++stateFaults;
+        lastSearcher = gra->aktualny;
+        scores.clear();
+        for (int s = 0; s < gra->liczbaGraczy; ++s)
+            scores.push_back(gra->gracze[s]->punkty);
+    }
+};
+
+// Four computer players, strengths I to IV in seat order, watched.
+inline void NewComputerGame(GameWatch* watch, unsigned seed) {
+    static const char* const names[] = {"Komputer I", "Komputer II", "Komputer III", "Komputer IV"};
+    std::vector<Gracz*> players;
+    for (int strength = 1; strength <= 4; ++strength)
+        players.push_back(MakePlayer(strength, names[strength - 1],
+                                     [watch](ObservedKomputer*) { watch->Seen(); }));
+    NewGameOf(players);
+    Redeal(gra, seed);
+}
+
+// After the end of a watched game: the tiles, the end sums applied exactly once, the result
+// lines and the controls of a finished game.
+inline void ExpectFinishedGame(const GameWatch& watch) {
+    GraFrame* frame = graFrame;
+    ASSERT_TRUE(frame->m_gameOver);
+    EXPECT_EQ(watch.tileFaults, 0);
+    EXPECT_EQ(watch.stateFaults, 0);
+    EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+    ASSERT_GE(watch.searches, 1);
+
+    const int n = gra->liczbaGraczy;
+    const bool wentOut = gra->ruchyBezPunktow != 2 * n;
+    std::vector<int> expected = watch.scores;
+    if (wentOut) {
+        // The last searcher placed its last tiles; the next player accepted the move.
+        EXPECT_EQ(gra->wWorku, 0);
+        EXPECT_EQ(RackLetterCount(gra->gracze[watch.lastSearcher]->stojak), 0);
+        expected[watch.lastSearcher] += frame->m_moveScore;
+    }
+    int total = 0;
+    for (int s = 0; s < n; ++s) {
+        expected[s] -= RackValue(gra->gracze[s]);
+        total += RackValue(gra->gracze[s]);
+    }
+    if (wentOut) expected[watch.lastSearcher] += total;
+    for (int s = 0; s < n; ++s)
+        EXPECT_EQ(gra->gracze[s]->punkty, expected[s]) << "seat " << s;
+
+    int best = gra->gracze[0]->punkty, winner = 0, atBest = 0;
+    for (int s = 0; s < n; ++s)
+        if (gra->gracze[s]->punkty > best) best = gra->gracze[s]->punkty, winner = s;
+    for (int s = 0; s < n; ++s)
+        if (gra->gracze[s]->punkty == best) ++atBest;
+    if (atBest > 1) {
+        EXPECT_STREQ(frame->m_msgLine1, "REMIS!");
+        EXPECT_STREQ(frame->m_msgLine2, "");
+    } else {
+        EXPECT_STREQ(frame->m_msgLine1, "Zwyci\xeaz\xb9 zosta\xb3");
+        EXPECT_STREQ(frame->m_msgLine2, gra->gracze[winner]->imie);
+    }
+    for (wxWindow* b :
+         {static_cast<wxWindow*>(frame->m_btnPas), static_cast<wxWindow*>(frame->m_btnNie),
+          static_cast<wxWindow*>(frame->m_btnTak), static_cast<wxWindow*>(frame->m_btnWymien),
+          static_cast<wxWindow*>(frame->m_btnPoloz)})
+        EXPECT_FALSE(b->IsEnabled());
+    EXPECT_TRUE(frame->m_btnInne->IsShown());
+    EXPECT_TRUE(frame->m_btnInne->IsEnabled());
+}
 
 } // namespace turnflow
