@@ -172,6 +172,17 @@ inline void CloseGameWindow() {
     PumpEvents();
 }
 
+// Presses a game window button as a person would: it must be shown and enabled.
+inline void Click(GraFrame* frame, int id) {
+    wxWindow* button = frame->FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown()) << "button " << id << " is hidden";
+    ASSERT_TRUE(button->IsEnabled()) << "button " << id << " is disabled";
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    frame->ProcessWindowEvent(event);
+}
+
 // Lays tiles by hand as a person's drags would: each (letter, column, row) leaves the rack of
 // the player to move and lands on the board as a tile of this turn.
 struct Tile {
