@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Gra.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 LineSquare lineBuf[kLineLength];
@@ -19,14 +20,38 @@ constexpr int kLastSquare = 15;
 constexpr int kPastLine = 16;
 constexpr int kWordBuffer = 16;
 
-int PlayerStrength() {
-    return gra->gracze[gra->aktualny]->poziom;
+// Read once per search in the innermost loops: the letter of every byte, and the raw score
+// above which the player to move stops improving (strengths I and II).
+unsigned char letterIndex[256];
+bool letterIndexFilled = false;
+int32_t stopAbove = INT32_MAX;
+
+void PrepareSearch() {
+    if (!letterIndexFilled) {
+        for (int b = 0; b < 256; ++b)
+            letterIndex[b] = static_cast<unsigned char>(LetterToIndex(static_cast<char>(b)));
+        letterIndexFilled = true;
+    }
+    const int p = gra->gracze[gra->aktualny]->poziom;
+    stopAbove = p == 2 ? 14 : p == 1 ? 5 : INT32_MAX;
 }
 
-// Strengths I and II stop improving once they hold a move above their threshold.
+int IndexOf(char letter) {
+    return letterIndex[static_cast<unsigned char>(letter)];
+}
+
 bool StopEarly() {
-    const int p = PlayerStrength();
-    return (p == 2 && bestRaw > 14) || (p == 1 && bestRaw > 5);
+    return bestRaw > stopAbove;
+}
+
+// The node of a letter in one sibling list, 0 when the list does not hold it (the loader has
+// checked that every list ends); its followers are dawg[node].child.
+uint32_t FindInList(char letter, uint32_t list) {
+    if (list == 0) return 0;
+    for (uint32_t n = list;; ++n) {
+        if (dawg[n].letter == letter) return n;
+        if (dawg[n].lastSibling) return 0;
+    }
 }
 
 // Takes the letter's own tile when one is free, else a blank standing at word position pos.
@@ -149,7 +174,7 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, int32_t sibli
     if (limit < 1) return;
     for (uint32_t n = static_cast<uint32_t>(siblings);; ++n) {
         const DawgNode& node = dawg[n];
-        const int i = LetterToIndex(node.letter);
+        const int i = IndexOf(node.letter);
         if (rackCounts[i] >= 1 || rackCounts[kBlankIndex] >= 1) {
             const bool blank = TakeTile(i, length);
             word[length] = static_cast<unsigned char>(node.letter);
@@ -170,10 +195,10 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, int32_t si
     if (square > kPastLine) return;
     const LineSquare& at = lineBuf[square];
     if (at.litera != 0) {
-        uint32_t node = 0;
-        const uint32_t child =
-            FindChild(static_cast<char>(at.litera), static_cast<uint32_t>(siblings), &node);
+        const uint32_t node =
+            FindInList(static_cast<char>(at.litera), static_cast<uint32_t>(siblings));
         if (node == 0) return;
+        const uint32_t child = dawg[node].child;
         // A letter without followers still ends a word when the square after it is empty.
         word[length] = at.litera;
         ExtendRight(square + 1, word, length + 1, static_cast<int32_t>(child),
@@ -187,9 +212,8 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, int32_t si
     for (uint32_t n = static_cast<uint32_t>(siblings);; ++n) {
         const DawgNode& node = dawg[n];
         if (StopEarly()) return;
-        const int i = LetterToIndex(node.letter);
-        if ((rackCounts[i] >= 1 || rackCounts[kBlankIndex] >= 1) && i < 40 &&
-            LetterSetHas(at.dozwolone, i)) {
+        const int i = IndexOf(node.letter);
+        if ((rackCounts[i] >= 1 || rackCounts[kBlankIndex] >= 1) && LetterSetHas(at.dozwolone, i)) {
             const bool blank = TakeTile(i, length);
             word[length] = static_cast<unsigned char>(node.letter);
             ExtendRight(square + 1, word, length + 1, static_cast<int32_t>(node.child),
@@ -201,6 +225,7 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, int32_t si
 }
 
 void FindBestMove() {
+    PrepareSearch();
     FindAnchors(gra->pierwszyRuch);
     ComputeAcrossChecks();
     ComputeDownChecks();
