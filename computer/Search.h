@@ -23,6 +23,8 @@ void FreeLineBuffer();
 // none) in the search state and its letters, as plain letters, on the board.
 void FindBestMove();
 
+// The two steps of the search, run by FindBestMove (which prepares the board, the rack counts
+// and the line buffer for them).
 // Builds the letters before the anchor from the rack (at most limit of them) and extends each
 // such start from the anchor on. Positions are 1..15 along the line being searched.
 void LeftPart(int32_t anchor, unsigned char* word, int32_t length, int32_t siblings,
