@@ -87,11 +87,10 @@ struct Ink {
     double Height() const { return bottom - top; }
 };
 
-wxFont MakeFont(double points, bool condensed, bool bold = true) {
-    wxFontInfo info(points);
-    info.FaceName(condensed ? L"DejaVu Sans Condensed" : L"DejaVu Sans");
-    if (bold) info.Bold();
-    return wxFont(info);
+// DejaVu Sans comes with the toolkit's own font package, so every build machine draws the
+// same pictures.
+wxFont MakeFont(double points) {
+    return wxFont(wxFontInfo(points).FaceName(L"DejaVu Sans").Bold());
 }
 
 // Where a text's pixels fall when drawn at (0, 0): drawn once into a scratch image and scanned.
@@ -124,13 +123,13 @@ Ink MeasureInk(const wxString& text, const wxFont& font) {
 }
 
 // The largest font (in half points, from maxPoints down) whose ink fits w x h.
-wxFont FitFont(const wxString& text, double maxPoints, double w, double h, bool condensed) {
+wxFont FitFont(const wxString& text, double maxPoints, double w, double h) {
     for (double pt = maxPoints; pt > 4; pt -= 0.5) {
-        wxFont font = MakeFont(pt, condensed);
+        wxFont font = MakeFont(pt);
         Ink ink = MeasureInk(text, font);
         if (ink.Width() <= w && ink.Height() <= h) return font;
     }
-    return MakeFont(4, condensed);
+    return MakeFont(4);
 }
 
 // Draws text with the middle of its ink at (cx, cy); an optional shadow one pixel down-right.
@@ -305,7 +304,7 @@ double TilePoints() {
     if (points == 0) {
         points = 6;
         for (double pt = 6; pt < 10; pt += 0.25)
-            if (MeasureInk(L"H", MakeFont(pt, true)).Height() <= kCapitalHeight) points = pt;
+            if (MeasureInk(L"H", MakeFont(pt)).Height() <= kCapitalHeight) points = pt;
     }
     return points;
 }
@@ -322,11 +321,11 @@ void DrawTile(const Look& look, const char* face, int points, bool blank, const 
         mark = parts.mark;
         // Real tiles keep columns 10 to 12 for the points.
         const double left = 1, right = blank ? 13 : 10;
-        wxFont font = MakeFont(TilePoints(), true);
+        wxFont font = MakeFont(TilePoints());
         const double capitalBottom = MeasureInk(L"H", font).bottom;
         Ink ink = MeasureInk(parts.base, font);
         for (double pt = TilePoints(); ink.Width() > right - left && pt > 5; pt -= 0.25) {
-            font = MakeFont(pt, true);
+            font = MakeFont(pt);
             ink = MeasureInk(parts.base, font);
         }
         double x = std::floor((left + right) / 2 - (ink.left + ink.right) / 2);
@@ -376,17 +375,16 @@ struct ButtonStyle {
 };
 
 // The largest size (up to maxPoints) at which every one of the words fits its button's face.
-double CommonPoints(const std::vector<const char*>& words, int w, int h, double maxPoints,
-                    bool condensed) {
+double CommonPoints(const std::vector<const char*>& words, int w, int h, double maxPoints) {
     double points = maxPoints;
     for (const char* word : words)
-        points = std::min(
-            points, FitFont(U(word), maxPoints, w - 8, h - 6, condensed).GetFractionalPointSize());
+        points =
+            std::min(points, FitFont(U(word), maxPoints, w - 6, h - 6).GetFractionalPointSize());
     return points;
 }
 
 void DrawButton(const std::string& name, int w, int h, const std::vector<const char*>& lines,
-                const ButtonStyle& style, double maxPoints, bool condensed = false) {
+                const ButtonStyle& style, double maxPoints) {
     Canvas canvas(w, h, style.corner);
     wxGraphicsContext* gc = canvas.gc();
     const double radius = h >= 30 ? 6 : 4;
@@ -402,10 +400,10 @@ void DrawButton(const std::string& name, int w, int h, const std::vector<const c
     // One font for every line, the largest that fits them all.
     double points = maxPoints;
     for (const char* line : lines) {
-        wxFont f = FitFont(U(line), maxPoints, w - 8, lineHeight - 2, condensed);
+        wxFont f = FitFont(U(line), maxPoints, w - 6, lineHeight - 2);
         points = std::min(points, f.GetFractionalPointSize());
     }
-    const wxFont font = MakeFont(points, condensed);
+    const wxFont font = MakeFont(points);
     for (int i = 0; i < n; ++i)
         DrawCentred(gc, U(lines[i]), font, style.text, w / 2.0, 2 + lineHeight * (i + 0.5),
                     &shadow);
@@ -468,7 +466,7 @@ void DrawBag() {
     // The game writes the tile count over the bag at (10, 10) of the picture, white, 11 points.
     const wxColour corner(20, 20, 28), cloth(104, 62, 30), clothDark(70, 40, 18),
         rope(214, 180, 110);
-    const wxFont countFont = MakeFont(11, false);
+    const wxFont countFont = MakeFont(11);
     Ink count = MeasureInk(L"100", countFont);
     const int w = std::max(48, int(std::ceil(10 + count.right + 6)));
     const int h = std::max(46, int(std::ceil(10 + count.bottom + 14)));
@@ -531,13 +529,13 @@ void DrawSeatPictures() {
                  gc->SetBrush(wxBrush(wxColour(200, 200, 210)));
                  gc->DrawRectangle(17, 28, 6, 4);
                  gc->DrawRoundedRectangle(10, 32, 20, 4, 1.5);
-                 const wxFont font = FitFont(U(numeral), 13, 26, 16, false);
+                 const wxFont font = FitFont(U(numeral), 13, 26, 16);
                  DrawCentred(gc, U(numeral), font, wxColour(255, 230, 60), 20, 16);
              });
     }
     seat(wxColour(34, 34, 40), "nikt.JPG", [](wxGraphicsContext* gc) {
         // An empty seat: the outline of a person, dashed, and the word for it.
-        wxPen pen(wxColour(130, 130, 140), 1.2, wxPENSTYLE_SHORT_DASH);
+        wxPen pen(wxColour(160, 160, 170), 1.4, wxPENSTYLE_SHORT_DASH);
         gc->SetPen(pen);
         gc->SetBrush(*wxTRANSPARENT_BRUSH);
         gc->DrawEllipse(14, 4, 12, 12);
@@ -545,7 +543,7 @@ void DrawSeatPictures() {
         body.MoveToPoint(8, 27);
         body.AddCurveToPoint(8, 17, 32, 17, 32, 27);
         gc->StrokePath(body);
-        const wxFont font = FitFont(U("PUSTE"), 7, 36, 9, false);
+        const wxFont font = FitFont(U("PUSTE"), 7, 36, 9);
         DrawCentred(gc, U("PUSTE"), font, wxColour(170, 170, 180), 20, 33);
     });
 }
@@ -568,7 +566,7 @@ void DrawLoadingPicture() {
         gc->StrokeLine(10, 23.5 + 4 * i, 20, 23.5 + 4 * i);
         gc->StrokeLine(24, 23.5 + 4 * i, 34, 23.5 + 4 * i);
     }
-    const wxFont font = FitFont(U("Wczytywanie"), 11, 110, 18, false);
+    const wxFont font = FitFont(U("Wczytywanie"), 11, 110, 18);
     DrawCentred(gc, U("Wczytywanie"), font, *wxWHITE, 98, 21);
     DrawCentred(gc, U("słownika..."), font, *wxWHITE, 98, 40);
     canvas.SaveAs("graf/sswczyt.JPG");
@@ -705,14 +703,13 @@ int main(int argc, char** argv) {
     const ButtonStyle amber = style(wxColour(230, 160, 50), wxColour(160, 90, 20), dark);
     const ButtonStyle grey = style(wxColour(150, 150, 150), wxColour(80, 80, 80), dark);
     // The six small buttons share one size of lettering, the one at which the longest fits.
-    const double small =
-        CommonPoints({"TAK", "NIE", "POŁÓŻ", "INNE", "WYMIEŃ", "PAS"}, 50, 20, 9, true);
-    DrawButton("btn3tak.JPG", 50, 20, {"TAK"}, green, small, true);
-    DrawButton("btn3nie.JPG", 50, 20, {"NIE"}, red, small, true);
-    DrawButton("btn3pol.JPG", 50, 20, {"POŁÓŻ"}, blue, small, true);
-    DrawButton("btn3inne.JPG", 50, 20, {"INNE"}, slate, small, true);
-    DrawButton("btn3wym.JPG", 50, 20, {"WYMIEŃ"}, amber, small, true);
-    DrawButton("btn3pas.JPG", 50, 20, {"PAS"}, grey, small, true);
+    const double small = CommonPoints({"TAK", "NIE", "POŁÓŻ", "INNE", "WYMIEŃ", "PAS"}, 50, 20, 9);
+    DrawButton("btn3tak.JPG", 50, 20, {"TAK"}, green, small);
+    DrawButton("btn3nie.JPG", 50, 20, {"NIE"}, red, small);
+    DrawButton("btn3pol.JPG", 50, 20, {"POŁÓŻ"}, blue, small);
+    DrawButton("btn3inne.JPG", 50, 20, {"INNE"}, slate, small);
+    DrawButton("btn3wym.JPG", 50, 20, {"WYMIEŃ"}, amber, small);
+    DrawButton("btn3pas.JPG", 50, 20, {"PAS"}, grey, small);
     DrawButton("btn3go.JPG", 240, 30, {"Następny gracz: GRAJ"}, green, 12);
     DrawCloseButton(red);
 
