@@ -105,8 +105,9 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
 
     const wxFont font(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
                       wxEmptyString, wxFONTENCODING_DEFAULT);
-    const wxColour green(L"Green");
-    const wxColour black(L"Black");
+    // The library's named "Green" of the handheld; GTK's own "Green" is a darker one.
+    const wxColour green(0, 255, 0);
+    const wxColour black(0, 0, 0);
 
     for (int32_t& type : m_playerType)
         type = 0;

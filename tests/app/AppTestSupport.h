@@ -40,6 +40,8 @@ class AppTest : public ::testing::Test {
 
     StMenu* Open();
     void Close();
+    // The window was destroyed by the test itself.
+    void Forget() { menu_ = nullptr; }
     std::string SettingsPath() const { return data_.File("Tpelmo.kfg"); }
 
     TempDir data_;
