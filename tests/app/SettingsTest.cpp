@@ -2,6 +2,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/WxTestMain.h"
@@ -295,5 +296,26 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         EXPECT_EQ(menu_->m_noPaint, 0);
         EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
         EXPECT_TRUE(Near(BackgroundAt(0, 0), *wxRED));
+    }
+}
+
+// A file picked in a chooser is stored the way the settings file keeps paths.
+TEST_F(AppTest, ChosenPathsAreStoredInDeviceForm) {
+    const struct {
+        wxString host;
+        bool ok;
+        std::string device;
+    } cases[] = {
+        {wxString::FromUTF8((data_.path() + "/tlo/łąka.JPG").c_str()), true,
+         DevicePath("tlo/\xb3\xb9ka.JPG")},
+        {L"/home/ala/tlo.JPG", true, "/home/ala/tlo.JPG"},
+        {wxString::FromUTF8("/home/ala/\xe4\xb8\xad.JPG"), false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string device;
+        EXPECT_EQ(HostPathToDevice(c.host, &device), c.ok) << c.host.utf8_string();
+        if (c.ok) {
+            EXPECT_EQ(device, c.device);
+        }
     }
 }
