@@ -1,7 +1,15 @@
 // Seats and the start of a game.
 #include "app/StMenu.h"
+#include "app/ProgramData.h"
 #include "app/TextWithKeyboard.h"
+#include "computer/ComputerTurn.h"
+#include "game/Gra.h"
 #include "platform/Text.h"
+#include "window/GraFrame.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <wx/bmpbuttn.h>
 
@@ -70,4 +78,50 @@ void StMenu::ZmienTypGracza(int32_t seat) {
     m_typeButton[seat - 1]->Refresh();
 }
 
-void StMenu::OnStart(wxCommandEvent&) {}
+void StMenu::OnStart(wxCommandEvent&) {
+    // The counts were stored with the seats and a damaged settings file may disagree with the
+    // kinds; a game record must never name players that were not created. The kinds decide.
+    m_playerCount = 0;
+    m_humanCount = 0;
+    for (int32_t type : m_playerType) {
+        if (type < 0 || type >= kEmptySeat) continue;
+        ++m_playerCount;
+        if (type == 0) ++m_humanCount;
+    }
+    if (m_playerCount == 0) {
+        m_startButton->Enable(false);
+        return;
+    }
+
+    SaveConfig();
+
+    Gracz* seated[kSeats] = {};
+    int count = 0;
+    char* name = static_cast<char*>(std::calloc(kFieldSize, 1));
+    for (int k = 0; k < kSeats; ++k) {
+        const int32_t type = m_playerType[k];
+        if (type < 0 || type >= kEmptySeat) continue;
+        const std::string text = ToCp1250(m_nameField[k]->GetLineText(0));
+        std::strncpy(name, text.c_str(), kMaxFieldText);
+        name[kMaxFieldText] = 0;
+        if (type == 0)
+            seated[count++] = new Gracz(name, 0, 0);
+        else
+            seated[count++] = new Komputer(name, type);
+    }
+    std::free(name);
+
+    gra = new Gra();
+    for (int i = 0; i < count; ++i)
+        gra->gracze[i] = seated[i];
+    NewGame(gra, m_playerCount, m_humanCount);
+
+    graFrame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
+                            wxSize(kClientWidth, kClientHeight));
+    graFrame->Show(true);
+    graFrame->Redraw(true);
+    // A computer drawn to move first plays at once, and so does every computer after it; in a
+    // game without people the whole game is played here.
+    if (gra->gracze[gra->aktualny]->komputer) ComputerTurn(gra);
+    Hide();
+}

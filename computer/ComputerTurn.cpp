@@ -2,21 +2,13 @@
 
 #include "app/ProgramData.h"
 #include "computer/Search.h"
+#include "computer/SearchState.h"
 #include "game/Board.h"
 #include "game/Gra.h"
 #include "game/Letters.h"
 #include "window/GraFrame.h"
 
 #include <cstdint>
-
-// TEMPORARY: the search state, until the search lands.
-unsigned char bestLetters[8];
-wxPoint bestPos[7];
-int32_t bestCount = 0;
-int32_t bestRaw = 0;
-int32_t bestBlanks = 0;
-int32_t bestBlankIdx[2];
-int32_t bestRackLeft[kAlphabetSize];
 
 namespace {
 
