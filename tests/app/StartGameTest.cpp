@@ -1,0 +1,153 @@
+// The start button: the seats become players, the game is dealt, the game window opens, a
+// computer to move plays at once, and the start window steps aside.
+#include "app/StMenu.h"
+#include "app/TextWithKeyboard.h"
+#include "platform/Paths.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/rules/TurnFlowSupport.h"
+
+#include <filesystem>
+
+#include <wx/bmpbuttn.h>
+
+using namespace turnflow;
+
+namespace {
+
+class StartGame : public AppTest {
+  protected:
+    void SetUp() override {
+        const std::string realRoot = DataRoot();
+        AppTest::SetUp();
+        // The game window reads the premium layout of the install folder.
+        std::filesystem::create_directories(data_.File("dane"));
+        std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
+                                   data_.File("dane/normalna.pln"));
+    }
+    void TearDown() override {
+        CloseGameWindow();
+        AppTest::TearDown();
+    }
+
+    // Taps each seat's picture until the seat holds the kind wanted.
+    StMenu* OpenWithSeats(const std::vector<int>& kinds) {
+        StMenu* menu = Open();
+        for (int s = 0; s < kSeats; ++s)
+            for (int tap = 0; tap < kSeatKinds && menu->m_playerType[s] != kinds[s]; ++tap)
+                Press(menu, ID_GRACZ1 + s);
+        menu->Show(true);
+        return menu;
+    }
+
+    static void Press(StMenu* menu, int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        menu->ProcessWindowEvent(event);
+    }
+
+    // Short everyday words, so that computer games are played to their end quickly.
+    FixtureDictionary dictionary_{
+        {"kot",  "koty", "ala",  "ma",   "pies", "dom",  "las",  "lasy", "oko",  "ul",
+         "ule",  "rak",  "raki", "nos",  "sok",  "mak",  "tak",  "nie",  "to",   "co",
+         "je",   "ten",  "ta",   "te",   "noc",  "dno",  "kto",  "pan",  "pani", "mama",
+         "tata", "lato", "zima", "woda", "rok",  "bok",  "lek",  "ser",  "sen",  "mur",
+         "tor",  "dar",  "pas",  "sad",  "rada", "kura", "kora", "pora", "nora", "mina",
+         "lina", "ryba", "okno", "nuta", "kasa", "los",  "koc",  "koza", "foka", "ruch",
+         "ale",  "lub",  "ono",  "ona",  "oni",  "my",   "wy",   "ty",   "on",   "za",
+         "na",   "do",   "od",   "po",   "ja",   "że",   "już",  "się",  "źle",  "żal"}};
+};
+
+TEST_F(StartGame, FourComputerSeatsPlayAWholeGameInsideTheButton) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        StMenu* menu = OpenWithSeats({1, 2, 3, 4});
+        ASSERT_EQ(menu->m_playerCount, 4);
+        ASSERT_EQ(menu->m_humanCount, 0);
+        Press(menu, ID_START);
+
+        ASSERT_NE(gra, nullptr);
+        ASSERT_NE(graFrame, nullptr);
+        EXPECT_EQ(gra->liczbaGraczy, 4);
+        EXPECT_EQ(gra->liczbaLudzi, 0);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_TRUE(gra->gracze[s]->komputer);
+            EXPECT_EQ(gra->gracze[s]->poziom, s + 1);
+        }
+        EXPECT_STREQ(gra->gracze[0]->imie, "Komputer I");
+        EXPECT_STREQ(gra->gracze[3]->imie, "Komputer IV");
+        // The whole game was played before the handler hid the start window.
+        EXPECT_TRUE(graFrame->m_gameOver);
+        EXPECT_FALSE(menu->IsShown());
+        EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
+        EXPECT_TRUE(gra->ruchyBezPunktow == 8 ||
+                    (gra->wWorku == 0 && (RackLetterCount(gra->gracze[0]->stojak) == 0 ||
+                                          RackLetterCount(gra->gracze[1]->stojak) == 0 ||
+                                          RackLetterCount(gra->gracze[2]->stojak) == 0 ||
+                                          RackLetterCount(gra->gracze[3]->stojak) == 0)));
+        for (wxWindow* b : {static_cast<wxWindow*>(graFrame->m_btnPas),
+                            static_cast<wxWindow*>(graFrame->m_btnNie),
+                            static_cast<wxWindow*>(graFrame->m_btnTak),
+                            static_cast<wxWindow*>(graFrame->m_btnWymien),
+                            static_cast<wxWindow*>(graFrame->m_btnPoloz)})
+            EXPECT_FALSE(b->IsEnabled());
+        EXPECT_TRUE(graFrame->m_btnInne->IsEnabled());
+        EXPECT_FALSE(graFrame->m_btnGo->IsShown());
+        // The settings were written on the way.
+        EXPECT_EQ(std::filesystem::file_size(SettingsPath()), 713u);
+        CloseGameWindow();
+        EXPECT_EQ(gra, nullptr);
+    }
+}
+
+TEST_F(StartGame, SeatsBecomePlayersInSeatOrderAndAComputerToMovePlaysFirst) {
+    StMenu* menu = OpenWithSeats({0, 5, 3, 5});
+    menu->m_nameField[0]->SetValue(wxString::FromUTF8("Żaneta"));
+    Press(menu, ID_START);
+    ASSERT_NE(gra, nullptr);
+    EXPECT_EQ(gra->liczbaGraczy, 2);
+    EXPECT_EQ(gra->liczbaLudzi, 1);
+    EXPECT_FALSE(gra->gracze[0]->komputer);
+    EXPECT_EQ(std::string(gra->gracze[0]->imie), Cp("Żaneta"));
+    EXPECT_TRUE(gra->gracze[1]->komputer);
+    EXPECT_EQ(gra->gracze[1]->poziom, 3);
+    EXPECT_STREQ(gra->gracze[1]->imie, "Komputer III");
+    EXPECT_EQ(gra->gracze[2], nullptr);
+    // Whoever was drawn first, the person is to move when the start window steps aside.
+    EXPECT_EQ(gra->aktualny, 0);
+    EXPECT_EQ(gra->widocznyGracz, 0);
+    EXPECT_EQ(graFrame->m_inputEnabled, 1);
+    EXPECT_FALSE(menu->IsShown());
+    EXPECT_TRUE(graFrame->IsShown());
+    EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
+}
+
+// A damaged settings file can leave counts that disagree with the seat kinds.
+TEST_F(StartGame, CountsThatDisagreeWithTheSeatsAreRecountedFromTheKinds) {
+    StMenu* menu = OpenWithSeats({3, 5, 0, 5});
+    menu->m_playerCount = 4;
+    menu->m_humanCount = 0;
+    Press(menu, ID_START);
+    ASSERT_NE(gra, nullptr);
+    EXPECT_EQ(gra->liczbaGraczy, 2);
+    EXPECT_EQ(gra->liczbaLudzi, 1);
+    EXPECT_EQ(menu->m_playerCount, 2);
+    EXPECT_EQ(menu->m_humanCount, 1);
+    EXPECT_TRUE(gra->gracze[0]->komputer);
+    EXPECT_FALSE(gra->gracze[1]->komputer);
+    EXPECT_EQ(gra->gracze[2], nullptr);
+    EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
+}
+
+TEST_F(StartGame, NoOccupiedSeatStartsNothing) {
+    StMenu* menu = OpenWithSeats({5, 5, 5, 5});
+    menu->m_playerCount = 3;
+    menu->m_startButton->Enable(true);
+    Press(menu, ID_START);
+    EXPECT_EQ(gra, nullptr);
+    EXPECT_EQ(graFrame, nullptr);
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_FALSE(menu->m_startButton->IsEnabled());
+    EXPECT_EQ(menu->m_playerCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+} // namespace
