@@ -74,11 +74,6 @@ uint32_t Walk(const char* p, const char* end, uint32_t list, uint32_t* matched) 
     return last;
 }
 
-// Reported the way the window library reports a file it cannot open.
-void Report(const wchar_t* format) {
-    wxLogError(format, DevicePathToWx(plikSlownika));
-}
-
 enum class ReadResult { kLoaded, kUnreadable, kMalformed };
 
 ReadResult ReadRecords(wxFFile& file) {
@@ -139,23 +134,27 @@ void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
     }
 }
 
-int LoadDictionary() {
+int ReadDictionary(wxFFile& file) {
     dawgCount = 0;
-    ReadResult result = ReadResult::kUnreadable;
-    bool opened;
-    {
-        wxFFile file(DevicePathToWx(plikSlownika), L"rb");
-        opened = file.IsOpened(); // when not, the file class has reported it already
-        if (opened) result = ReadRecords(file);
-    }
+    const ReadResult result = ReadRecords(file);
     std::free(dawgReadBuffer);
     dawgReadBuffer = nullptr;
-    if (!opened) return 1;
     if (result == ReadResult::kLoaded) return 0;
     dawgCount = 0;
-    Report(result == ReadResult::kUnreadable ? L"Cannot read the dictionary file '%s'."
-                                             : L"'%s' is not a dictionary file.");
+    // Reported the way the window library reports a file it cannot open.
+    if (result == ReadResult::kUnreadable)
+        wxLogError(L"Cannot read the dictionary file '%s'.", file.GetName());
+    else
+        wxLogError(L"'%s' is not a dictionary file.", file.GetName());
     return 1;
+}
+
+int LoadDictionary() {
+    dawgCount = 0;
+    wxFFile file(DevicePathToWx(plikSlownika), L"rb");
+    // When it cannot be opened, the file class has reported it already.
+    if (!file.IsOpened()) return 1;
+    return ReadDictionary(file);
 }
 
 uint32_t LookupWord(const char* word, uint32_t* matched) {

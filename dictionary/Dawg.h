@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class wxFFile;
+
 struct DawgNode {
     char letter;          // a letter of the letter table; 0 when the stored index names none
     uint32_t endOfWord;   // the path from the root list to this node spells a word
@@ -33,6 +35,9 @@ extern const char kDefaultDictionaryFile[];
 // cannot be opened, cannot be read or is not a well-formed dictionary. On 1 the graph is left
 // empty and the failure is reported through the window library's log, as a failed open is.
 int LoadDictionary();
+// What LoadDictionary does once the file is open: reads it into the graph, or leaves the
+// graph empty and reports the failure. 0 when it was loaded, 1 when it was not.
+int ReadDictionary(wxFFile& file);
 // Decodes count 5-byte records and appends them from dawg[dawgCount] on. Records that would
 // not fit in the graph are not stored.
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count);

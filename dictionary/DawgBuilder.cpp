@@ -242,14 +242,16 @@ std::vector<unsigned char> BuildDictionaryImage(const std::vector<std::string>& 
 CompiledDictionary CompileDictionary(const std::vector<std::string>& words, uint32_t capacity) {
     CompiledDictionary result;
     std::vector<std::string> sorted = ToIndexWords(words);
-    size_t longest = 0;
-    for (const std::string& w : sorted)
+    size_t longest = 0, shortest = SIZE_MAX;
+    for (const std::string& w : sorted) {
         longest = std::max(longest, w.size());
+        shortest = std::min(shortest, w.size());
+    }
     for (;; --longest) {
         result.image = BuildSorted(sorted, longest);
         result.nodes = static_cast<uint32_t>(result.image.size() / kDawgRecordSize);
         result.fits = result.nodes <= capacity;
-        if (result.fits || longest == 0) break;
+        if (result.fits || longest <= shortest) break;
     }
     if (!result.fits) result.image.clear();
     result.longestKept = result.fits ? longest : 0;
