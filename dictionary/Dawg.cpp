@@ -42,7 +42,8 @@ uint32_t DecodeChild(const unsigned char* r) {
     return value;
 }
 
-// Checks n records of a graph of total nodes: byte 4 valid, child 0 or another node.
+// Checks n records of a graph of total nodes: byte 4 valid, child 0 (no followers) or one of
+// nodes 1 .. total - 1.
 bool CheckRecords(const unsigned char* buffer, uint32_t n, uint32_t total) {
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* r = buffer + kDawgRecordSize * i;
