@@ -143,6 +143,7 @@ TEST(SingleInstance, ChannelCarriesOnlyTheRaiseRequest) {
 
 // This test program plays the running copy; the real program, started again, hands over.
 TEST(SingleInstance, SecondStartRaisesTheRunningCopyAndEnds) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
     RuntimeFolder runtime;
     const std::string folder = InstanceFolder();
     ASSERT_FALSE(folder.empty());
@@ -163,22 +164,26 @@ TEST(SingleInstance, SecondStartRaisesTheRunningCopyAndEnds) {
 }
 
 TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
     RuntimeFolder runtime;
-    Copy first;
+    // Kept until the copy has ended: the window library reports the end to it.
+    Copy* first = new Copy;
     const long pid =
-        StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, &first);
+        StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, first);
     ASSERT_GT(pid, 0);
     const std::string socketPath = runtime.Instance() + "/raise.sock";
-    for (int t = 0; t < 600 && !fs::exists(socketPath); ++t)
+    for (int t = 0; t < 600 && !fs::exists(socketPath) && !first->ended; ++t)
         Wait(100);
-    ASSERT_TRUE(fs::exists(socketPath)) << "the first copy did not come up";
+    EXPECT_TRUE(fs::exists(socketPath)) << "the first copy did not come up";
+    if (fs::exists(socketPath)) {
+        EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
+        Wait(200);
+        EXPECT_FALSE(first->ended); // the first copy still runs
+    }
 
-    EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
-    Wait(200);
-    EXPECT_FALSE(first.ended); // the first copy still runs
-
-    wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !first.ended; ++t)
+    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+    for (int t = 0; t < 100 && !first->ended; ++t)
         Wait(100);
-    EXPECT_TRUE(first.ended);
+    EXPECT_TRUE(first->ended);
+    if (first->ended) delete first;
 }
