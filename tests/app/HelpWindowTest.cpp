@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/html/winpars.h>
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST_F(HelpTest, HelpOpensBorderlessAtTopLeftWithThePageInPolish) {
     EXPECT_TRUE(text.Contains(Utf8("Źdźbło żółtej łąki."))) << text.utf8_string();
     EXPECT_FALSE(text.Contains(L"<")) << text.utf8_string();
     EXPECT_EQ(view->GetOpenedPageTitle(), L"Pomoc");
+    // The face asked for; where the system lacks it, the library's fallback draws the text.
+    EXPECT_EQ(view->GetParser()->GetFontFace(), L"Arial CE");
 }
 
 // The page the build lays out shows as text in Polish, not as its markup.
