@@ -28,6 +28,24 @@ void UseFont(wxDC& dc, int pointSize, const wxColour& colour) {
     dc.SetTextForeground(colour);
 }
 
+// Room the menu bar's own padding takes around a title.
+constexpr int kCaptionMargin = 32;
+
+wxString FitCaption(const wxWindow& bar, int room, const wxString& text) {
+    // The menu bar here stands above the window and asks for the width of its title: a title
+    // wider than the window would widen the whole frame. A long caption is cut to fit, as the
+    // handheld's 240-pixel command bar cut it. An "&" stays a character, not a mnemonic.
+    wxString fitted = text;
+    if (bar.GetTextExtent(fitted).x > room) {
+        const wxString ellipsis(L"\u2026");
+        while (!fitted.empty() && bar.GetTextExtent(fitted + ellipsis).x > room)
+            fitted.RemoveLast();
+        fitted += ellipsis;
+    }
+    fitted.Replace(L"&", L"&&");
+    return fitted;
+}
+
 } // namespace
 
 void GraFrame::DrawInfoPanel(wxDC& dc) {
@@ -112,6 +130,6 @@ void GraFrame::ShowHandOver() {
 
 void GraFrame::SetStatusCaption(const wxString& text) {
     // The new caption goes in before the old one comes out, so the bar is never empty.
-    m_menuBar->Append(new wxMenu, text);
+    m_menuBar->Append(new wxMenu, FitCaption(*m_menuBar, GetClientSize().x - kCaptionMargin, text));
     delete m_menuBar->Remove(0);
 }

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -181,6 +183,24 @@ TEST_F(PanelView, TwoCaptionsLeaveOneMenuTitledWithTheSecond) {
     ASSERT_EQ(frame_->m_menuBar->GetMenuCount(), 1u);
     EXPECT_EQ(frame_->m_menuBar->GetMenuLabelText(0), wxString::FromUTF8("Zakończono"));
     EXPECT_EQ(frame_->GetMenuBar(), frame_->m_menuBar);
+    frame_->SetStatusCaption(FromCp1250("Gracz: Jacek & Placek"));
+    EXPECT_EQ(frame_->m_menuBar->GetMenuLabelText(0), L"Gracz: Jacek & Placek");
+}
+
+TEST_F(PanelView, ALongCaptionIsCutAndTheWindowKeepsItsSize) {
+    Open(0);
+    const std::string name(99, 'W');
+    frame_->SetStatusCaption(FromCp1250(("Gracz: " + name).c_str()));
+    // Let the display lay the bar out again.
+    for (int i = 0; i < 30; ++i) {
+        DispatchPending();
+        wxMilliSleep(10);
+    }
+    const wxString shown = frame_->m_menuBar->GetMenuLabelText(0);
+    EXPECT_TRUE(shown.StartsWith(L"Gracz: WW"));
+    EXPECT_TRUE(shown.EndsWith(L"\u2026"));
+    EXPECT_EQ(frame_->GetClientSize(), wxSize(240, 270));
+    EXPECT_EQ(frame_->GetSize().x, 240);
 }
 
 } // namespace
