@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(GameWindow, OpensInTheBoardViewWithTheFirstMessageLines) {
+TEST(GameWindow, OpensInTheBoardView) {
     struct Case {
         std::vector<Seat> seats;
         bool goShown;
@@ -36,13 +36,23 @@ TEST(GameWindow, OpensInTheBoardViewWithTheFirstMessageLines) {
         EXPECT_FALSE(frame->m_btnWymien->IsShown());
         EXPECT_FALSE(frame->m_btnZamknij->IsShown());
         EXPECT_EQ(frame->m_btnGo->IsShown(), c.goShown);
-        EXPECT_STREQ(frame->m_msgLine1, "Pierwszy wyraz musi przej\x9c\x63");
-        EXPECT_STREQ(frame->m_msgLine2, "przez pole z gwiazdk\xb9");
+        EXPECT_STREQ(frame->m_prompt, "");
         EXPECT_EQ(frame->m_dragState, 2);
         EXPECT_EQ(*frame->m_hoverSquare, wxPoint(-1, -1));
         EXPECT_EQ(frame->m_menuBar->GetMenuCount(), 1u);
         CloseGameWindow(frame);
     }
+}
+
+// While a computer is to move nothing judges a move yet, so the lines the window starts with
+// are what the panel shows.
+TEST(GameWindow, FirstMessageLinesStandUntilAMoveIsJudged) {
+    DealGame({{"Ala", false}, {"Komputer III", true}}, 1);
+    GraFrame* frame = OpenGameWindow();
+    EXPECT_STREQ(frame->m_msgLine1, "Pierwszy wyraz musi przej\x9c\x63");
+    EXPECT_STREQ(frame->m_msgLine2, "przez pole z gwiazdk\xb9");
+    EXPECT_EQ(frame->m_inputEnabled, 0);
+    CloseGameWindow(frame);
 }
 
 TEST(GameWindow, ButtonsStandWhereTheLayoutPutsThem) {

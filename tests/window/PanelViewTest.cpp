@@ -55,7 +55,7 @@ TEST_F(PanelView, PlayerToMoveIsInTheActiveColourEvenWhenAComputer) {
 }
 
 TEST_F(PanelView, BagCountAndMessageLines) {
-    Open(0);
+    Open(1); // with the computer to move the first message lines still stand
     ToPanel();
     const wxImage shot = Snapshot(buforEkranu);
     EXPECT_TRUE(Near(PixelAt(shot, 195, 30), shade::kBag));
