@@ -1,22 +1,28 @@
 #include "app/MyApp.h"
 
+#include "app/PomocFrame.h"
 #include "app/ProgramData.h"
+#include "app/SingleInstance.h"
 #include "app/StMenu.h"
+#include "window/GraFrame.h"
 #include "window/Pictures.h"
 
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/image.h>
 
-bool MyApp::OnInit() {
+void StartProgram() {
     wxFont::SetDefaultEncoding(wxFONTENCODING_CP1250);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxICOHandler);
     buforEkranu.Create(kClientWidth, kClientHeight, -1);
     buforPlanszy.Create(240, 240, -1);
-    ReplacePath(&katalogPlanszy, kDefaultBoardLook);
-    ReplacePath(&plikSlownika, kDefaultDictionaryFile);
-    ReplacePath(&plikTla, kDefaultBackground);
+    if (ReadConfig() > 0) {
+        ReplacePath(&katalogPlanszy, kDefaultBoardLook);
+        ReplacePath(&plikSlownika, kDefaultDictionaryFile);
+        ReplacePath(&plikTla, kDefaultBackground);
+    }
+    FreeSquareFileNames();
     BuildSquareFileNames();
     stMenu = new StMenu(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
                         wxSize(kClientWidth, kClientHeight), wxSYSTEM_MENU);
@@ -24,5 +30,35 @@ bool MyApp::OnInit() {
     FillBitMasks();
     stMenu->Show(true);
     stMenu->Raise();
+}
+
+void RaiseProgramWindow() {
+    // While a game runs the start window stays hidden: the game window comes forward instead.
+    if (gra && graFrame) {
+        graFrame->Show(true);
+        graFrame->Raise();
+        return;
+    }
+    if (stMenu) {
+        stMenu->Show(true);
+        stMenu->Raise();
+    }
+    if (pomocFrame) pomocFrame->Raise();
+}
+
+bool MyApp::OnInit() {
+    // A second copy hands over to the running one and ends without a window.
+    const std::string folder = InstanceFolder();
+    if (!folder.empty() && !ClaimSingleInstance(folder)) {
+        AskRunningCopyToRaise(folder);
+        return false;
+    }
+    StartProgram();
+    if (!folder.empty()) StartInstanceChannel(folder, RaiseProgramWindow);
     return true;
+}
+
+int MyApp::OnExit() {
+    StopSingleInstance();
+    return wxApp::OnExit();
 }

@@ -6,4 +6,10 @@
 class MyApp : public wxApp {
   public:
     bool OnInit() override;
+    int OnExit() override;
 };
+
+// The program's start-up, from the default encoding to the start window shown.
+void StartProgram();
+// Brings the program's current window to the front (asked for by a second copy).
+void RaiseProgramWindow();

@@ -2,14 +2,15 @@
 
 #include "platform/Paths.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include <wx/ffile.h>
 #include <wx/log.h>
 
 DawgNode dawg[kDawgCapacity];
 uint32_t dawgCount = 0;
+unsigned char* dawgReadBuffer = nullptr;
 char* plikSlownika = nullptr;
 
 const char kDefaultDictionaryFile[] =
@@ -19,10 +20,17 @@ namespace {
 
 constexpr unsigned kEndOfWordFlag = 76;
 constexpr unsigned kLastSiblingFlag = 38;
+constexpr uint32_t kRecordsPerRead = static_cast<uint32_t>(kDawgReadChunk / kDawgRecordSize);
+static_assert(kDawgReadChunk % kDawgRecordSize == 0, "a read never splits a record");
 
 bool ValidInfoByte(unsigned v) {
     return (v >= 1 && v <= 37) || (v >= 39 && v <= 75) || (v >= 77 && v <= 113) ||
            (v >= 115 && v <= 151);
+}
+
+bool EndsList(unsigned v) {
+    if (v > kEndOfWordFlag) v -= kEndOfWordFlag;
+    return v > kLastSiblingFlag;
 }
 
 // The four index bytes are signed, most significant first; the sum is taken in 32 bits.
@@ -34,60 +42,76 @@ uint32_t DecodeChild(const unsigned char* r) {
     return value;
 }
 
-// Walks letters from a list; returns the last node matched (0 = none) and counts the letters.
-// Stops at the end of the loaded graph whatever the nodes say.
-uint32_t Walk(const char* letters, uint32_t list, uint32_t* matched, bool* complete) {
-    uint32_t last = 0;
-    *matched = 0;
-    *complete = false;
-    const char* p = letters;
-    while (true) {
-        if (*p == 0) {
-            *complete = true;
-            return last;
-        }
-        uint32_t n = list;
-        bool found = false;
-        for (; n < dawgCount; ++n) {
-            if (dawg[n].letter == *p) {
-                found = true;
-                break;
-            }
-            if (dawg[n].lastSibling) break;
-        }
-        if (!found) return last;
-        last = n;
-        ++*matched;
-        ++p;
-        list = dawg[n].child;
-        if (list == 0) {
-            *complete = (*p == 0);
-            return last;
-        }
+// Checks n records of a graph of total nodes: byte 4 valid, child 0 (no followers) or one of
+// nodes 1 .. total - 1.
+bool CheckRecords(const unsigned char* buffer, uint32_t n, uint32_t total) {
+    for (uint32_t i = 0; i < n; ++i) {
+        const unsigned char* r = buffer + kDawgRecordSize * i;
+        if (!ValidInfoByte(r[4])) return false;
+        const uint32_t child = DecodeChild(r);
+        if (child >= total) return false;
     }
+    return true;
 }
 
-// Reported the way the window library reports a file it cannot open.
-void Report(const wchar_t* format) {
-    wxLogError(format, DevicePathToWx(plikSlownika));
+// Walks the letters [p, end) from a list: returns the last node matched (0 = none) and the
+// number of letters matched. Never looks at a node past the loaded graph, whatever the
+// nodes say, and takes one step per letter, so it ends even on a damaged graph.
+uint32_t Walk(const char* p, const char* end, uint32_t list, uint32_t* matched) {
+    uint32_t last = 0;
+    *matched = 0;
+    for (; p != end; ++p) {
+        if (list == 0) return last;
+        uint32_t n = list;
+        for (;; ++n) {
+            if (n >= dawgCount) return last;
+            if (dawg[n].letter == *p) break;
+            if (dawg[n].lastSibling) return last;
+        }
+        last = n;
+        ++*matched;
+        list = dawg[n].child;
+    }
+    return last;
+}
+
+enum class ReadResult { kLoaded, kUnreadable, kMalformed };
+
+ReadResult ReadRecords(wxFFile& file) {
+    const wxFileOffset length = file.Length();
+    if (length < 0) return ReadResult::kUnreadable;
+    // A longer file would not fit the graph, and a cut graph points past its end.
+    if (length > static_cast<wxFileOffset>(kDawgCapacity * kDawgRecordSize) ||
+        length % static_cast<wxFileOffset>(kDawgRecordSize) != 0)
+        return ReadResult::kMalformed;
+    const uint32_t total = static_cast<uint32_t>(length / kDawgRecordSize);
+    // As large as one read needs: a small file does not cost a megabyte.
+    const size_t bufferSize = total < kRecordsPerRead ? total * kDawgRecordSize : kDawgReadChunk;
+    if (bufferSize > 0) {
+        dawgReadBuffer = static_cast<unsigned char*>(std::malloc(bufferSize));
+        if (!dawgReadBuffer) return ReadResult::kUnreadable;
+    }
+    uint32_t remaining = total;
+    while (remaining > 0) {
+        const uint32_t n = remaining < kRecordsPerRead ? remaining : kRecordsPerRead;
+        const size_t want = n * kDawgRecordSize;
+        // A short read (an error, or a file that shrank) ends the load.
+        if (file.Read(dawgReadBuffer, want) != want) return ReadResult::kUnreadable;
+        if (!CheckRecords(dawgReadBuffer, n, total)) return ReadResult::kMalformed;
+        ParseDictionaryRecords(dawgReadBuffer, n);
+        remaining -= n;
+    }
+    // Every list must end inside the graph; only the last run can reach its end.
+    if (total > 0 && !dawg[total - 1].lastSibling) return ReadResult::kMalformed;
+    return ReadResult::kLoaded;
 }
 
 } // namespace
 
 bool CheckDictionaryRecords(const unsigned char* buffer, uint32_t count) {
     if (count > kDawgCapacity) return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const unsigned char* r = buffer + kDawgRecordSize * i;
-        if (!ValidInfoByte(r[4])) return false;
-        uint32_t child = DecodeChild(r);
-        if (child != 0 && (child >= count)) return false;
-    }
-    if (count > 0) {
-        unsigned v = buffer[kDawgRecordSize * (count - 1) + 4];
-        if (v > kEndOfWordFlag) v -= kEndOfWordFlag;
-        if (v <= kLastSiblingFlag) return false;
-    }
-    return true;
+    if (!CheckRecords(buffer, count, count)) return false;
+    return count == 0 || EndsList(buffer[kDawgRecordSize * (count - 1) + 4]);
 }
 
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
@@ -111,48 +135,39 @@ void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
     }
 }
 
+int ReadDictionary(wxFFile& file) {
+    dawgCount = 0;
+    const ReadResult result = ReadRecords(file);
+    std::free(dawgReadBuffer);
+    dawgReadBuffer = nullptr;
+    if (result == ReadResult::kLoaded) return 0;
+    dawgCount = 0;
+    // Reported the way the window library reports a file it cannot open.
+    if (result == ReadResult::kUnreadable)
+        wxLogError(L"Cannot read the dictionary file '%s'.", file.GetName());
+    else
+        wxLogError(L"'%s' is not a dictionary file.", file.GetName());
+    return 1;
+}
+
 int LoadDictionary() {
     dawgCount = 0;
     wxFFile file(DevicePathToWx(plikSlownika), L"rb");
+    // When it cannot be opened, the file class has reported it already.
     if (!file.IsOpened()) return 1;
-
-    wxFileOffset length = file.Length();
-    if (length < 0) {
-        Report(L"Cannot read the dictionary file '%s'.");
-        return 1;
-    }
-    if (length > static_cast<wxFileOffset>(kDawgCapacity * kDawgRecordSize) ||
-        length % static_cast<wxFileOffset>(kDawgRecordSize) != 0) {
-        Report(L"'%s' is not a dictionary file.");
-        return 1;
-    }
-    std::vector<unsigned char> buffer(static_cast<size_t>(length));
-    size_t got = buffer.empty() ? 0 : file.Read(buffer.data(), buffer.size());
-    file.Close();
-    if (got != buffer.size()) {
-        Report(L"Cannot read the dictionary file '%s'.");
-        return 1;
-    }
-    const uint32_t count = static_cast<uint32_t>(buffer.size() / kDawgRecordSize);
-    if (!CheckDictionaryRecords(buffer.data(), count)) {
-        Report(L"'%s' is not a dictionary file.");
-        return 1;
-    }
-    ParseDictionaryRecords(buffer.data(), count);
-    return 0;
+    return ReadDictionary(file);
 }
 
 uint32_t LookupWord(const char* word, uint32_t* matched) {
     *matched = 0;
     if (dawgCount < 2) return 0;
-    bool complete;
-    return Walk(word, kDawgRoot, matched, &complete);
+    return Walk(word, word + std::strlen(word), kDawgRoot, matched);
 }
 
 bool IsDictionaryWord(const char* word) {
     uint32_t matched;
-    uint32_t node = LookupWord(word, &matched);
-    return matched == std::strlen(word) && node != 0 && dawg[node].endOfWord;
+    const uint32_t node = LookupWord(word, &matched);
+    return node != 0 && matched == std::strlen(word) && dawg[node].endOfWord;
 }
 
 void CrossCheckLetters(const char* pattern, LetterSet* set) {
@@ -160,34 +175,25 @@ void CrossCheckLetters(const char* pattern, LetterSet* set) {
     if (dawgCount < 2) return;
     const char* gap = std::strchr(pattern, '?');
     if (!gap || std::strchr(gap + 1, '?')) return;
-
-    // The prefix is walked without copying: a bounded buffer keeps the lookups allocation-free.
-    char prefix[32];
-    size_t prefixLength = static_cast<size_t>(gap - pattern);
-    if (prefixLength >= sizeof prefix) return;
-    std::memcpy(prefix, pattern, prefixLength);
-    prefix[prefixLength] = 0;
     const char* suffix = gap + 1;
+    const size_t suffixLength = std::strlen(suffix);
 
     uint32_t list = kDawgRoot;
-    if (prefixLength > 0) {
+    if (gap != pattern) {
         uint32_t matched;
-        bool complete;
-        uint32_t last = Walk(prefix, kDawgRoot, &matched, &complete);
-        if (matched != prefixLength) return;
+        const uint32_t last = Walk(pattern, gap, kDawgRoot, &matched);
+        if (matched != static_cast<size_t>(gap - pattern)) return;
         list = dawg[last].child;
-        if (list == 0) return;
     }
-    for (uint32_t n = list; n < dawgCount; ++n) {
+    for (uint32_t n = list; n != 0 && n < dawgCount; ++n) {
         const DawgNode& node = dawg[n];
-        bool add = false;
-        if (*suffix == 0) {
+        bool add;
+        if (suffixLength == 0) {
             add = node.endOfWord != 0;
-        } else if (node.child != 0) {
+        } else {
             uint32_t matched;
-            bool complete;
-            uint32_t last = Walk(suffix, node.child, &matched, &complete);
-            add = matched == std::strlen(suffix) && dawg[last].endOfWord;
+            const uint32_t last = Walk(suffix, suffix + suffixLength, node.child, &matched);
+            add = matched == suffixLength && dawg[last].endOfWord;
         }
         if (add) LetterSetAdd(set, LetterToIndex(node.letter));
         if (node.lastSibling) break;

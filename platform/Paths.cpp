@@ -80,3 +80,14 @@ wxString DevicePathToWx(const char* devicePath) {
     }
     return FromCp1250(devicePath);
 }
+
+bool HostPathToDevice(const wxString& hostPath, std::string* devicePath) {
+    const wxString root = wxString::FromUTF8(DataRoot().c_str()) + L"/";
+    wxString rest;
+    bool ok = true;
+    if (hostPath.StartsWith(root, &rest))
+        *devicePath = std::string(kInstallPrefix) + ToCp1250(rest, &ok);
+    else
+        *devicePath = ToCp1250(hostPath, &ok);
+    return ok;
+}

@@ -24,3 +24,7 @@ std::string UnmapPath(const std::string& hostPath);
 
 // The 8-bit (Windows-1250) device path as a wide host path for the window library.
 wxString DevicePathToWx(const char* devicePath);
+// A host path chosen in a file chooser -> the 8-bit device form the program stores: the
+// install prefix where the path lies in the data folder, the rest in Windows-1250. False when
+// a character has no Windows-1250 code (the stored path would name another file).
+bool HostPathToDevice(const wxString& hostPath, std::string* devicePath);

@@ -2,6 +2,8 @@
 #pragma once
 
 class wxDialog;
+class wxFileDialog;
+class wxString;
 class wxWindow;
 
 // On-screen keyboard. The desktop has a real keyboard, so showing the panel only records the
@@ -19,3 +21,12 @@ void SetActiveWindow(wxWindow* window);
 using ModalHook = int (*)(wxDialog& dialog);
 int ShowModalDialog(wxDialog& dialog);
 ModalHook SetModalHook(ModalHook hook);
+
+// Shows a file chooser through ShowModalDialog; on wxID_OK *chosen is the file it returned.
+// The desktop's native chooser takes a selection only from a person, so a modal hook that
+// answers a chooser names its file with SetChosenFile.
+int ShowFileDialog(wxFileDialog& dialog, wxString* chosen);
+void SetChosenFile(const wxString& path);
+
+// A message box with an OK button, shown through ShowModalDialog.
+int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption);

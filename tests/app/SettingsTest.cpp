@@ -1,0 +1,321 @@
+// The settings file and the style files through the start window.
+#include "app/ProgramData.h"
+#include "app/StMenu.h"
+#include "app/TextWithKeyboard.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/WxTestMain.h"
+#include "window/Pictures.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+
+namespace {
+
+wxString Utf8(const char* text) {
+    return wxString::FromUTF8(text);
+}
+
+std::string Field(const std::string& file, size_t offset) {
+    return std::string(file.c_str() + offset); // up to the field's 0 byte
+}
+
+void Click(StMenu* menu, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    menu->ProcessWindowEvent(event);
+}
+
+} // namespace
+
+TEST_F(AppTest, SettingsRoundTripKeepsEveryByte) {
+    StMenu* menu = Open();
+    const std::string longPath = DevicePath(std::string(99 - DevicePath("").size(), 't'));
+    ReplacePath(&plikTla, longPath.c_str());
+    menu->m_nameField[0]->ChangeValue(Utf8("Żółć Ąę"));
+    menu->m_nameField[1]->ChangeValue(L"Komputer I");
+    const int32_t kinds[4] = {0, 1, 0, 5};
+    std::memcpy(menu->m_playerType, kinds, sizeof kinds);
+    menu->m_playerCount = 3;
+    menu->m_humanCount = 2;
+    *kolorTekstu = wxColour(1, 2, 3);
+    *kolorAktywnego = wxColour(4, 5, 6);
+    potwierdzanieRuchuKomputera = 1;
+
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    std::string file = ReadFile(SettingsPath());
+    ASSERT_EQ(file.size(), 713u);
+    EXPECT_EQ(std::string(file, 0, 99), longPath); // 99 characters fill the field...
+    EXPECT_EQ(file[99], 0);                        // ...up to its 0 byte
+    EXPECT_EQ(Field(file, 100), kDefaultDictionaryFile);
+    EXPECT_EQ(std::string(file, 100 + std::strlen(kDefaultDictionaryFile),
+                          100 - std::strlen(kDefaultDictionaryFile)),
+              std::string(100 - std::strlen(kDefaultDictionaryFile), '\0'));
+    EXPECT_EQ(Field(file, 200), kDefaultBoardLook);
+    EXPECT_EQ(Field(file, 300), "\xaf\xf3\xb3\xe6 \xa5\xea"); // Windows-1250
+    EXPECT_EQ(Field(file, 400), "Komputer I");
+    EXPECT_EQ(file.substr(700, 13),
+              std::string("\x00\x01\x00\x05\x02\x03\x01\x02\x03\x04\x05\x06\x01", 13));
+    ASSERT_EQ(menu->SaveConfig(), 0); // nothing changed: the same bytes again
+    EXPECT_EQ(ReadFile(SettingsPath()), file);
+
+    // Byte 712 holding anything but 1 loads as off; saving then writes 0.
+    file[712] = 2;
+    WriteFile(SettingsPath(), file);
+    Close();
+    menu = Open();
+    EXPECT_EQ(menu->m_nameField[0]->GetValue(), Utf8("Żółć Ąę"));
+    EXPECT_EQ(menu->m_nameField[1]->GetValue(), L"Komputer I");
+    EXPECT_STREQ(plikTla, longPath.c_str());
+    EXPECT_EQ(*kolorAktywnego, wxColour(4, 5, 6));
+    EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
+    menu->SaveConfig();
+    EXPECT_EQ(ReadFile(SettingsPath())[712], 0);
+}
+
+TEST_F(AppTest, SeatKindsSetFieldsPicturesAndCounts) {
+    Konfiguracja k = MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/rozm");
+    const signed char kinds[4] = {0, 5, 2, 5};
+    std::memcpy(k.typGracza, kinds, 4);
+    // The stored counts disagree with the kinds; the kinds decide.
+    k.liczbaLudzi = 4;
+    k.liczbaGraczy = 4;
+    WriteFile(SettingsPath(), Bytes(k));
+    StMenu* menu = Open();
+    for (int s = 0; s < kSeats; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(menu->m_playerType[s], kinds[s]);
+        EXPECT_EQ(menu->m_nameField[s]->IsEnabled(), s == 0);
+        EXPECT_TRUE(
+            Near(PixelOf(menu->m_typeButton[s]->GetBitmapLabel(), 20, 20), kSeatColours[kinds[s]]));
+    }
+    EXPECT_EQ(menu->m_playerCount, 2);
+    EXPECT_EQ(menu->m_humanCount, 1);
+    EXPECT_TRUE(menu->m_startButton->IsEnabled());
+
+    const signed char none[4] = {5, 5, 5, 5};
+    std::memcpy(k.typGracza, none, 4);
+    WriteFile(SettingsPath(), Bytes(k));
+    menu = Open();
+    EXPECT_EQ(menu->m_playerCount, 0);
+    EXPECT_FALSE(menu->m_startButton->IsEnabled());
+}
+
+// Damaged settings files: whatever is whole and sound is taken, the rest keeps its value.
+TEST_F(AppTest, DamagedSettingsFilesAreReadSafely) {
+    const Konfiguracja good = MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", "graf/plansza/x");
+    {
+        SCOPED_TRACE("cut after the background");
+        WriteFile(SettingsPath(), Bytes(good).substr(0, 150));
+        StMenu* menu = Open();
+        EXPECT_EQ(std::string(plikTla), DevicePath("graf/tlo/x.JPG"));
+        EXPECT_STREQ(plikSlownika, kDefaultDictionaryFile);
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        EXPECT_EQ(menu->m_nameField[0]->GetValue(), L"Bezimienny");
+        EXPECT_EQ(menu->m_playerCount, 4);
+        EXPECT_EQ(menu->m_humanCount, 4);
+        EXPECT_EQ(*kolorTekstu, wxColour(255, 255, 0));
+        EXPECT_TRUE(menu->m_startButton->IsEnabled());
+    }
+    {
+        SCOPED_TRACE("cut inside the kinds");
+        Konfiguracja k = good;
+        const signed char kinds[4] = {1, 5, 5, 5};
+        std::memcpy(k.typGracza, kinds, 4);
+        WriteFile(SettingsPath(), Bytes(k).substr(0, 702));
+        StMenu* menu = Open();
+        EXPECT_EQ(menu->m_playerType[0], 1);
+        EXPECT_EQ(menu->m_playerType[1], 5);
+        EXPECT_EQ(menu->m_playerType[2], 0); // not in the file: as built
+        EXPECT_EQ(menu->m_playerCount, 3);
+        EXPECT_EQ(menu->m_humanCount, 2);
+        EXPECT_EQ(*kolorAktywnego, wxColour(0, 224, 5));
+    }
+    {
+        SCOPED_TRACE("kinds out of range, unterminated fields, a folder too long");
+        Konfiguracja k = good;
+        const signed char kinds[4] = {9, -3, 2, 0};
+        std::memcpy(k.typGracza, kinds, 4);
+        k.liczbaLudzi = 0;
+        k.liczbaGraczy = 0;
+        std::memset(k.plikTla, 'a', kFieldSize);
+        std::memset(k.katalogPlanszy, 0, kFieldSize);
+        std::memset(k.katalogPlanszy, 'k', 89);
+        std::memset(k.imie[3], 'b', kFieldSize);
+        k.potwierdzanie = 0xff;
+        WriteFile(SettingsPath(), Bytes(k));
+        StMenu* menu = Open();
+        const int32_t expected[4] = {5, 5, 2, 0};
+        for (int s = 0; s < kSeats; ++s) {
+            EXPECT_EQ(menu->m_playerType[s], expected[s]);
+            EXPECT_EQ(menu->m_nameField[s]->IsEnabled(), s == 3);
+            EXPECT_TRUE(Near(PixelOf(menu->m_typeButton[s]->GetBitmapLabel(), 20, 20),
+                             kSeatColours[expected[s]]));
+        }
+        EXPECT_EQ(menu->m_playerCount, 2);
+        EXPECT_EQ(menu->m_humanCount, 1);
+        EXPECT_STREQ(plikTla, kDefaultBackground);
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+        // The name is read up to its 0 byte or 99 bytes; the field keeps what it can hold.
+        EXPECT_EQ(menu->m_nameField[3]->GetValue(), wxString(kNameLength, L'b'));
+        EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
+    }
+}
+
+TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
+    for (char** slot : {&plikTla, &plikSlownika, &katalogPlanszy})
+        ReplacePath(slot, nullptr);
+    EXPECT_EQ(ReadConfig(), 1); // no file: nothing changes
+    EXPECT_EQ(plikTla, nullptr);
+
+    Konfiguracja k = MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", "graf/plansza/x");
+    std::memset(k.katalogPlanszy, 'k', kFieldSize);
+    WriteFile(SettingsPath(), Bytes(k).substr(0, 250));
+    EXPECT_EQ(ReadConfig(), 0);
+    EXPECT_EQ(std::string(plikTla), DevicePath("graf/tlo/x.JPG"));
+    EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+
+    WriteFile(SettingsPath(), Bytes(MakeSettings("a.JPG", "b.slo", "c")));
+    EXPECT_EQ(ReadConfig(), 0);
+    EXPECT_EQ(std::string(katalogPlanszy), DevicePath("c"));
+}
+
+class StyleTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        WritePicture(data_.File("graf/tlo/inne.JPG"), 60, 60, wxColour(0, 200, 0));
+        style_ = MakeSettings("graf/tlo/inne.JPG", "slowniki/obcy.slo", "graf/plansza/inna");
+        for (auto& name : style_.imie)
+            PutNameField(name, "Obcy");
+        std::memset(style_.typGracza, 5, 4);
+        style_.liczbaLudzi = 0;
+        style_.liczbaGraczy = 0;
+        const unsigned char colours[6] = {10, 20, 30, 40, 50, 60};
+        std::memcpy(style_.kolorTekstu, colours, 3);
+        std::memcpy(style_.kolorAktywnego, colours + 3, 3);
+        style_.potwierdzanie = 1;
+    }
+
+    // Writes the style file and chooses it in the style chooser.
+    void Choose(const std::string& bytes) {
+        std::filesystem::create_directories(data_.File("style"));
+        WriteFile(data_.File("style/wybrany.tmt"), bytes);
+        Answers().chosenPath = data_.File("style/wybrany.tmt");
+        Click(menu_, ID_STYL);
+    }
+
+    // The background as the start window draws it now.
+    wxColour BackgroundAt(int x, int y) {
+        {
+            wxMemoryDC dc(buforEkranu);
+            menu_->DrawBackground(dc);
+        }
+        return PixelOf(buforEkranu, x, y);
+    }
+
+    Konfiguracja style_;
+};
+
+TEST_F(StyleTest, StyleChangesBackgroundLookAndColoursOnly) {
+    StMenu* menu = Open();
+    menu->m_nameField[0]->ChangeValue(L"Ala");
+    EXPECT_TRUE(Near(BackgroundAt(0, 0), *wxRED));
+    Choose(Bytes(style_));
+
+    EXPECT_EQ(Answers().fileDialogs, 1);
+    EXPECT_EQ(Answers().fileMessage, "Wybierz plik stylu");
+    EXPECT_EQ(Answers().fileWildcard, "*.tmt");
+    EXPECT_EQ(Answers().fileStyle & (wxFD_OPEN | wxFD_FILE_MUST_EXIST),
+              wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    EXPECT_EQ(Answers().messages, 0);
+
+    EXPECT_EQ(std::string(plikTla), DevicePath("graf/tlo/inne.JPG"));
+    EXPECT_EQ(std::string(katalogPlanszy), DevicePath("graf/plansza/inna"));
+    EXPECT_EQ(*kolorTekstu, wxColour(10, 20, 30));
+    EXPECT_EQ(*kolorAktywnego, wxColour(40, 50, 60));
+    EXPECT_EQ(std::string(nazwyPol[0]), DevicePath("graf/plansza/inna/pblank.JPG"));
+    // Everything else stays.
+    EXPECT_STREQ(plikSlownika, kDefaultDictionaryFile);
+    EXPECT_EQ(menu->m_nameField[0]->GetValue(), L"Ala");
+    EXPECT_EQ(menu->m_playerType[0], 0);
+    EXPECT_EQ(menu->m_playerCount, 4);
+    EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
+    EXPECT_EQ(menu->m_noPaint, 0);
+    // The new background shows at once, and the settings file is written.
+    EXPECT_TRUE(Near(BackgroundAt(0, 0), wxColour(0, 200, 0)));
+    EXPECT_TRUE(Near(BackgroundAt(70, 70), wxColour(0, 200, 0)));
+    const std::string file = ReadFile(SettingsPath());
+    ASSERT_EQ(file.size(), 713u);
+    EXPECT_EQ(Field(file, 0), DevicePath("graf/tlo/inne.JPG"));
+    EXPECT_EQ(Field(file, 100), kDefaultDictionaryFile);
+    EXPECT_EQ(Field(file, 300), "Ala");
+    EXPECT_EQ(file.substr(704, 9), std::string("\x04\x04\x0a\x14\x1e\x28\x32\x3c\x00", 9));
+}
+
+// Every refusal leaves everything as it was, and a chooser closed without a file too.
+TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
+    Konfiguracja unterminated = style_;
+    std::memset(unterminated.plikTla, 'a', kFieldSize);
+    Konfiguracja longFolder = style_;
+    std::memset(longFolder.katalogPlanszy, 0, kFieldSize);
+    std::memset(longFolder.katalogPlanszy, 'k', 89);
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message; // UTF-8; empty: no file chosen
+    } cases[] = {
+        {"cancelled", "", ""},
+        {"short", Bytes(style_).substr(0, 500), "Plik stylu jest uszkodzony."},
+        {"unterminated", Bytes(unterminated), "Ścieżka w pliku stylu jest za długa."},
+        {"folder too long", Bytes(longFolder),
+         "Nazwa katalogu planszy w pliku stylu jest za długa."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        Answers() = DialogAnswers();
+        if (c.bytes.empty())
+            Click(menu_, ID_STYL);
+        else
+            Choose(c.bytes);
+        EXPECT_EQ(Answers().fileDialogs, 1);
+        EXPECT_EQ(Answers().messages, c.message[0] ? 1 : 0);
+        EXPECT_EQ(Answers().lastMessage, c.message);
+        EXPECT_STREQ(plikTla, kDefaultBackground);
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        EXPECT_EQ(*kolorTekstu, wxColour(255, 255, 0));
+        EXPECT_EQ(menu_->m_noPaint, 0);
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        EXPECT_TRUE(Near(BackgroundAt(0, 0), *wxRED));
+    }
+}
+
+// A file picked in a chooser is stored the way the settings file keeps paths.
+TEST_F(AppTest, ChosenPathsAreStoredInDeviceForm) {
+    const struct {
+        wxString host;
+        bool ok;
+        std::string device;
+    } cases[] = {
+        {wxString::FromUTF8((data_.path() + "/tlo/łąka.JPG").c_str()), true,
+         DevicePath("tlo/\xb3\xb9ka.JPG")},
+        {L"/home/ala/tlo.JPG", true, "/home/ala/tlo.JPG"},
+        {wxString::FromUTF8("/home/ala/\xe4\xb8\xad.JPG"), false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string device;
+        EXPECT_EQ(HostPathToDevice(c.host, &device), c.ok) << c.host.utf8_string();
+        if (c.ok) {
+            EXPECT_EQ(device, c.device);
+        }
+    }
+}

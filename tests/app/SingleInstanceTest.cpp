@@ -1,0 +1,189 @@
+// One copy of the program at a time: the private folder, the channel, and real second starts.
+#include "app/SingleInstance.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WxTestMain.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/process.h>
+#include <wx/utils.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int raises = 0;
+void CountRaise() {
+    ++raises;
+}
+
+// Points the user's runtime folder at a test folder for this process and its children.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        const char* old = std::getenv("XDG_RUNTIME_DIR");
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    }
+    ~RuntimeFolder() {
+        if (hadOld_)
+            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::string Instance() const { return dir_.File("pelmora"); }
+    const std::string& path() const { return dir_.path(); }
+
+  private:
+    TempDir dir_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+unsigned Mode(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000;
+}
+
+// The program built beside the test programs.
+std::string Program() {
+    return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "pelmora").string();
+}
+
+// Starts the program on a display of its own, so that its window meets no other test's.
+long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr) {
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env[L"XDG_RUNTIME_DIR"] = wxString::FromUTF8(runtime.c_str());
+    env.env[L"ASAN_OPTIONS"] = L"detect_leaks=0";
+    const std::string program = Program();
+    const char* argv[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
+    return wxExecute(argv, flags, process, &env);
+}
+
+// Sends bytes that are no request of the channel.
+void SendGarbage(const std::string& socketPath) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const char junk[] = "\x07\xff\xffquit\nraise\n\x00\x01";
+    ASSERT_GT(write(fd, junk, sizeof junk), 0);
+    close(fd);
+}
+
+void Wait(int milliseconds) {
+    for (int t = 0; t < milliseconds; t += 10) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+        PumpEvents();
+    }
+}
+
+class Copy : public wxProcess {
+  public:
+    void OnTerminate(int, int) override { ended = true; }
+    bool ended = false;
+};
+
+} // namespace
+
+TEST(SingleInstance, FolderIsPrivateOrRefused) {
+    {
+        RuntimeFolder runtime;
+        EXPECT_EQ(InstanceFolder(), runtime.Instance());
+        EXPECT_EQ(Mode(runtime.Instance()), 0700u);
+    }
+    {
+        RuntimeFolder runtime; // made by somebody else with access for all: taken back
+        fs::create_directory(runtime.Instance());
+        chmod(runtime.Instance().c_str(), 0777);
+        EXPECT_EQ(InstanceFolder(), runtime.Instance());
+        EXPECT_EQ(Mode(runtime.Instance()), 0700u);
+    }
+    {
+        RuntimeFolder runtime; // a link could lead anywhere
+        fs::create_directory(runtime.path() + "/elsewhere");
+        fs::create_directory_symlink(runtime.path() + "/elsewhere", runtime.Instance());
+        EXPECT_EQ(InstanceFolder(), "");
+    }
+    {
+        RuntimeFolder runtime;
+        WriteFile(runtime.Instance(), "not a folder");
+        EXPECT_EQ(InstanceFolder(), "");
+    }
+}
+
+TEST(SingleInstance, ChannelCarriesOnlyTheRaiseRequest) {
+    const struct {
+        const wchar_t* topic;
+        const wchar_t* request;
+        bool raised;
+    } cases[] = {
+        {L"pelmora", L"raise", true}, {L"pelmora", L"quit", false},   {L"pelmora", L"", false},
+        {L"other", L"raise", false},  {L"pelmora", L"raise ", false},
+    };
+    for (const auto& c : cases) {
+        raises = 0;
+        EXPECT_EQ(HandleInstanceRequest(c.topic, c.request, CountRaise), c.raised) << c.request;
+        EXPECT_EQ(raises, c.raised ? 1 : 0);
+    }
+}
+
+// This test program plays the running copy; the real program, started again, hands over.
+TEST(SingleInstance, SecondStartRaisesTheRunningCopyAndEnds) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    RuntimeFolder runtime;
+    const std::string folder = InstanceFolder();
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(ClaimSingleInstance(folder));
+    ASSERT_TRUE(StartInstanceChannel(folder, CountRaise));
+    EXPECT_EQ(Mode(InstanceSocket(folder)) & 077, 0u);
+    raises = 0;
+
+    SendGarbage(InstanceSocket(folder));
+    Wait(200);
+    EXPECT_EQ(raises, 0);
+
+    const long status = StartProgramCopy(runtime.path(), wxEXEC_SYNC);
+    EXPECT_NE(status, 0); // ended without starting
+    EXPECT_EQ(raises, 1);
+    StopSingleInstance();
+    EXPECT_FALSE(fs::exists(InstanceSocket(folder)));
+}
+
+TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    RuntimeFolder runtime;
+    // Kept until the copy has ended: the window library reports the end to it.
+    Copy* first = new Copy;
+    const long pid =
+        StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, first);
+    ASSERT_GT(pid, 0);
+    const std::string socketPath = runtime.Instance() + "/raise.sock";
+    for (int t = 0; t < 600 && !fs::exists(socketPath) && !first->ended; ++t)
+        Wait(100);
+    EXPECT_TRUE(fs::exists(socketPath)) << "the first copy did not come up";
+    if (fs::exists(socketPath)) {
+        EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
+        Wait(200);
+        EXPECT_FALSE(first->ended); // the first copy still runs
+    }
+
+    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+    for (int t = 0; t < 100 && !first->ended; ++t)
+        Wait(100);
+    EXPECT_TRUE(first->ended);
+    if (first->ended) delete first;
+}
