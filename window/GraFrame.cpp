@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <wx/bmpbuttn.h>
+#include <wx/dragimag.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -60,10 +61,10 @@ wxBEGIN_EVENT_TABLE(GraFrame, wxFrame)
     EVT_BUTTON(ID_GO, GraFrame::OnGo)
     EVT_BUTTON(ID_INNE, GraFrame::OnInne)
     EVT_BUTTON(ID_ZAMKNIJ, GraFrame::OnZamknij)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size) {
+GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size) {
     wxFrame::Create(nullptr, wxID_ANY, title, pos, size, 0, L"frame");
 
     for (wxPoint& p : m_placedPos)
@@ -127,6 +128,11 @@ wxEND_EVENT_TABLE()
 }
 
 GraFrame::~GraFrame() {
+    // A window closed in the middle of a drag still holds the drag image.
+    if (m_dragImage) {
+        m_dragImage->EndDrag();
+        DeleteAndClear(m_dragImage);
+    }
     FreeLineBuffer();
     FreeBoardSets();
     FreeTileFileNames();
@@ -150,6 +156,8 @@ GraFrame::~GraFrame() {
         DeleteAndClear(m_bmpTiles[i]);
         DeleteAndClear(m_bmpBlankTiles[i]);
     }
+    // Nothing may reach the game window through the program-wide pointer once it is gone.
+    if (graFrame == this) graFrame = nullptr;
     ShowStartWindow();
 }
 

@@ -6,11 +6,13 @@
 
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
+// After the frame's headers: it needs the library's settings, and on this platform it
+// makes wxDragImage the generic drag image.
+#include <wx/dragimag.h>
 
 class wxBitmap;
 class wxBitmapButton;
 class wxDC;
-class wxDragImage;
 class wxMenuBar;
 class wxMouseEvent;
 class wxPaintEvent;

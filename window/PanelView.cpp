@@ -1,8 +1,135 @@
+// The texts of the game window (prompt, player rows, bag count, message lines), the blank
+// chooser, the three arrangements of the bottom strip and the status caption.
 #include "window/GraFrame.h"
 
-void GraFrame::DrawInfoPanel(wxDC&) {}
-void GraFrame::DrawBlankChooser(wxDC&) {}
-void GraFrame::ShowAcceptPrompt() {}
-void GraFrame::ShowTurnBar() {}
-void GraFrame::ShowHandOver() {}
-void GraFrame::SetStatusCaption(const wxString&) {}
+#include "app/ProgramData.h"
+#include "game/Gra.h"
+#include "platform/Text.h"
+#include "window/WindowDrawing.h"
+
+#include <cstring>
+
+#include <wx/bmpbuttn.h>
+#include <wx/colour.h>
+#include <wx/dcclient.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/menu.h>
+
+namespace {
+
+const char kAcceptPrompt[] = "Czy akceptujesz ruch?";
+
+// A font is made for each text and released once the context has its own copy.
+void UseFont(wxDC& dc, int pointSize, const wxColour& colour) {
+    wxFont font(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                wxEmptyString, wxFONTENCODING_DEFAULT);
+    dc.SetFont(font);
+    dc.SetTextForeground(colour);
+}
+
+// Room the menu bar's own padding takes around a title.
+constexpr int kCaptionMargin = 32;
+
+wxString FitCaption(const wxWindow& bar, int room, const wxString& text) {
+    // The menu bar here stands above the window and asks for the width of its title: a title
+    // wider than the window would widen the whole frame. A long caption is cut to fit, as the
+    // handheld's 240-pixel command bar cut it. An "&" stays a character, not a mnemonic.
+    wxString fitted = text;
+    if (bar.GetTextExtent(fitted).x > room) {
+        const wxString ellipsis(L"\u2026");
+        while (!fitted.empty() && bar.GetTextExtent(fitted + ellipsis).x > room)
+            fitted.RemoveLast();
+        fitted += ellipsis;
+    }
+    fitted.Replace(L"&", L"&&");
+    return fitted;
+}
+
+} // namespace
+
+void GraFrame::DrawInfoPanel(wxDC& dc) {
+    UseFont(dc, 8, *kolorTekstu);
+    FillWithBackground(*this, dc, 0, 245, 122, 65);
+    dc.DrawText(FromCp1250(m_prompt), 3, 247);
+    if (m_boardView) return;
+
+    FillWithBackground(*this, dc, 0, 0, 160, 148);
+    for (int i = 0; i < gra->liczbaGraczy; ++i) {
+        const Gracz* player = gra->gracze[i];
+        if (!player) continue;
+        const int y = 24 * i;
+        UseFont(dc, 10, i == gra->aktualny ? *kolorAktywnego : *kolorTekstu);
+        const int letters = RackLetterCount(player->stojak);
+        dc.DrawText(FromCp1250(player->imie) + wxString::Format(L" (%d)", letters), 38, y);
+        dc.DrawText(wxString::Format(L"%d", static_cast<int>(player->punkty)), 8, y);
+    }
+
+    DrawPicture(dc, m_bmpBag, 191, 26);
+    UseFont(dc, 11, wxTheColourDatabase->Find(L"White"));
+    dc.DrawText(wxString::Format(L"%d", static_cast<int>(gra->wWorku)), 201, 36);
+
+    UseFont(dc, 8, *kolorTekstu);
+    dc.DrawText(FromCp1250(m_msgLine1), 10, 110);
+    dc.DrawText(FromCp1250(m_msgLine2), 10, 124);
+}
+
+void GraFrame::DrawBlankChooser(wxDC& dc) {
+    if (m_boardView) return;
+    int k = 0;
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        const char letter = IndexToLetter(i);
+        if (LetterTileCount(letter) <= 0 || letter == kBlank) continue;
+        DrawPicture(dc, m_bmpBlankTiles[i], 15 + 14 * (k % 8), 147 + 14 * (k / 8));
+        ++k;
+    }
+}
+
+void GraFrame::ShowAcceptPrompt() {
+    if (!m_boardView) {
+        wxCommandEvent none;
+        OnInne(none);
+    }
+    m_btnPoloz->Hide();
+    m_btnInne->Hide();
+    wxClientDC dc(this);
+    DrawBoard(dc);
+    std::memcpy(m_prompt, kAcceptPrompt, sizeof kAcceptPrompt);
+    dc.SetClippingRegion(3, 242, 240, 30);
+    m_btnTak->Show();
+    m_btnNie->Show();
+    DrawBackground(dc);
+    DrawInfoPanel(dc);
+    dc.DestroyClippingRegion();
+}
+
+void GraFrame::ShowTurnBar() {
+    m_prompt[0] = 0;
+    m_btnTak->Hide();
+    m_btnNie->Hide();
+    wxClientDC dc(this);
+    dc.SetClippingRegion(3, 242, 240, 30);
+    m_btnPoloz->Show();
+    m_btnInne->Show();
+    DrawBackground(dc);
+    DrawInfoPanel(dc);
+    DrawRack(dc);
+    dc.DestroyClippingRegion();
+}
+
+void GraFrame::ShowHandOver() {
+    m_btnTak->Disable();
+    m_btnNie->Disable();
+    m_btnInne->Disable();
+    m_btnTak->Hide();
+    m_btnNie->Hide();
+    m_btnPoloz->Hide();
+    m_btnInne->Hide();
+    m_btnGo->Show();
+}
+
+void GraFrame::SetStatusCaption(const wxString& text) {
+    // The new caption goes in before the old one comes out, so the bar is never empty.
+    m_menuBar->Append(new wxMenu, FitCaption(*m_menuBar, GetClientSize().x - kCaptionMargin, text));
+    delete m_menuBar->Remove(0);
+}

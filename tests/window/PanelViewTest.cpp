@@ -1,0 +1,206 @@
+#include "app/ProgramData.h"
+#include "game/Gra.h"
+#include "platform/Text.h"
+#include "tests/support/WxTestMain.h"
+#include "tests/window/WindowTestSupport.h"
+#include "window/GraFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/bmpbuttn.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+namespace {
+
+class PanelView : public ::testing::Test {
+  protected:
+    // Ala (a person) and a computer, the computer to move: Ala's rack is shown.
+    void Open(int toMove) {
+        DealGame({{"Ala", false}, {"Komputer III", true}}, toMove);
+        frame_ = OpenGameWindow();
+    }
+    void ToPanel() {
+        wxCommandEvent none;
+        if (frame_->m_boardView) frame_->OnInne(none);
+        ASSERT_EQ(frame_->m_boardView, 0);
+    }
+    void TearDown() override {
+        if (frame_) CloseGameWindow(frame_);
+    }
+    StandInPictures pictures_;
+    GraFrame* frame_ = nullptr;
+};
+
+const wxRect kRow0(38, 0, 122, 20);
+const wxRect kRow1(38, 24, 122, 20);
+
+TEST_F(PanelView, PlayerToMoveIsInTheActiveColourEvenWhenAComputer) {
+    Open(1);
+    gra->gracze[0]->punkty = -12;
+    ToPanel();
+    const wxImage shot = Snapshot(buforEkranu);
+    SaveShot(buforEkranu, "panel-view.png");
+    EXPECT_GT(CountNear(shot, kRow1, *kolorAktywnego, 40), 5);
+    EXPECT_EQ(CountNear(shot, kRow1, *kolorTekstu, 40), 0);
+    EXPECT_GT(CountNear(shot, kRow0, *kolorTekstu, 40), 5);
+    EXPECT_EQ(CountNear(shot, kRow0, *kolorAktywnego, 40), 0);
+    // Scores stand left of the names; nothing beyond the two rows.
+    EXPECT_GT(CountNear(shot, wxRect(8, 0, 28, 20), *kolorTekstu, 40), 0);
+    EXPECT_EQ(CountNear(shot, wxRect(0, 48, 160, 50), *kolorTekstu, 40), 0);
+}
+
+TEST_F(PanelView, BagCountAndMessageLines) {
+    Open(1); // with the computer to move the first message lines still stand
+    ToPanel();
+    const wxImage shot = Snapshot(buforEkranu);
+    EXPECT_TRUE(Near(PixelAt(shot, 195, 30), shade::kBag));
+    EXPECT_GT(CountNear(shot, wxRect(201, 36, 30, 16), *wxWHITE, 40), 3);
+    EXPECT_GT(CountNear(shot, wxRect(10, 110, 150, 12), *kolorTekstu, 40), 5);
+    EXPECT_GT(CountNear(shot, wxRect(10, 124, 150, 12), *kolorTekstu, 40), 5);
+}
+
+TEST_F(PanelView, ExchangeRowShowsItsLettersAndTheDraggedLetterOverAnEmptySlot) {
+    Open(0);
+    frame_->m_exchangeRow[2] = 'b';
+    frame_->m_exchangeCount = 1;
+    frame_->m_exchangeTarget = 4;
+    frame_->m_dragLetter = 'c';
+    ToPanel();
+    wxImage shot = Snapshot(buforEkranu);
+    EXPECT_TRUE(Near(PixelAt(shot, 131, 226), shade::kExchangeSlot));
+    EXPECT_TRUE(Near(PixelAt(shot, 163, 226), shade::Tile(3)));
+    EXPECT_TRUE(Near(PixelAt(shot, 195, 226), shade::Tile(4)));
+    frame_->m_exchangeTarget = -1;
+    frame_->Redraw(false);
+    shot = Snapshot(buforEkranu);
+    EXPECT_TRUE(Near(PixelAt(shot, 195, 226), shade::kExchangeSlot));
+    frame_->m_exchangeRow[2] = 0;
+    frame_->m_exchangeCount = 0;
+}
+
+TEST_F(PanelView, BlankChooserOffersThirtyTwoLettersWhileABlankWaits) {
+    Open(0);
+    frame_->m_blanksPlaced = 1;
+    ToPanel();
+    wxImage shot = Snapshot(buforEkranu);
+    SaveShot(buforEkranu, "panel-view-blank-chooser.png");
+    struct Cell {
+        int x, y, index;
+    };
+    const Cell cells[] = {
+        {15, 147, 1},   // a
+        {113, 147, 8},  // ę
+        {15, 161, 9},   // f
+        {113, 161, 16}, // ł
+        {85, 175, 22},  // p
+        {99, 175, 24},  // r: q has no tiles
+        {85, 189, 32},  // z
+        {99, 189, 33},  // ż
+        {113, 189, 34}, // ź, the last cell
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.index);
+        EXPECT_TRUE(Near(PixelAt(shot, c.x + 7, c.y + 7), shade::BlankTile(c.index)));
+    }
+    // No fifth row: the blank itself is not offered.
+    EXPECT_TRUE(Near(PixelAt(shot, 22, 210), shade::kBackground));
+
+    frame_->m_blanksChosen = 1;
+    frame_->Redraw(false);
+    shot = Snapshot(buforEkranu);
+    EXPECT_TRUE(Near(PixelAt(shot, 22, 154), shade::kBackground));
+    EXPECT_TRUE(Near(PixelAt(shot, 120, 196), shade::kBackground));
+    frame_->m_blanksPlaced = 0;
+    frame_->m_blanksChosen = 0;
+}
+
+TEST_F(PanelView, BottomStripArrangements) {
+    Open(0);
+    enum Arrangement { kAccept, kTurnBar, kHandOver };
+    struct Expect {
+        Arrangement which;
+        bool tak, nie, poloz, inne, go; // shown
+        bool takEnabled, inneEnabled;   // enabled
+        const char* prompt;             // nullptr: left as it was
+        unsigned char boardViewAfter;   // starting from the panel view
+    };
+    const Expect cases[] = {
+        {kAccept, true, true, false, false, false, true, true, "Czy akceptujesz ruch?", 1},
+        {kTurnBar, false, false, true, true, false, true, true, "", 0},
+        {kHandOver, false, false, false, false, true, false, false, nullptr, 0},
+    };
+    for (const Expect& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.which));
+        ToPanel();
+        frame_->m_btnGo->Hide();
+        frame_->m_btnTak->Enable();
+        frame_->m_btnNie->Enable();
+        frame_->m_btnInne->Enable();
+        std::strcpy(frame_->m_prompt, "x");
+        switch (c.which) {
+        case kAccept:
+            frame_->ShowAcceptPrompt();
+            break;
+        case kTurnBar:
+            frame_->ShowTurnBar();
+            break;
+        case kHandOver:
+            frame_->ShowHandOver();
+            break;
+        }
+        EXPECT_EQ(frame_->m_btnTak->IsShown(), c.tak);
+        EXPECT_EQ(frame_->m_btnNie->IsShown(), c.nie);
+        EXPECT_EQ(frame_->m_btnPoloz->IsShown(), c.poloz);
+        EXPECT_EQ(frame_->m_btnInne->IsShown(), c.inne);
+        EXPECT_EQ(frame_->m_btnGo->IsShown(), c.go);
+        EXPECT_EQ(frame_->m_btnTak->IsEnabled(), c.takEnabled);
+        EXPECT_EQ(frame_->m_btnNie->IsEnabled(), c.takEnabled);
+        EXPECT_EQ(frame_->m_btnInne->IsEnabled(), c.inneEnabled);
+        EXPECT_STREQ(frame_->m_prompt, c.prompt ? c.prompt : "x");
+        EXPECT_EQ(frame_->m_boardView, c.boardViewAfter);
+    }
+}
+
+TEST_F(PanelView, AcceptPromptTextStandsUnderTheBoard) {
+    Open(0);
+    const wxRect promptArea(3, 247, 117, 14);
+    frame_->Redraw(true);
+    EXPECT_EQ(CountNear(Snapshot(buforEkranu), promptArea, *kolorTekstu, 40), 0);
+    frame_->ShowAcceptPrompt();
+    frame_->Redraw(true);
+    EXPECT_GT(CountNear(Snapshot(buforEkranu), promptArea, *kolorTekstu, 40), 5);
+}
+
+TEST_F(PanelView, TwoCaptionsLeaveOneMenuTitledWithTheSecond) {
+    Open(0);
+    frame_->SetStatusCaption(FromCp1250("Pierwszy"));
+    frame_->SetStatusCaption(FromCp1250("Zako\xf1\x63zono"));
+    ASSERT_EQ(frame_->m_menuBar->GetMenuCount(), 1u);
+    EXPECT_EQ(frame_->m_menuBar->GetMenuLabelText(0), wxString::FromUTF8("Zakończono"));
+    EXPECT_EQ(frame_->GetMenuBar(), frame_->m_menuBar);
+    frame_->SetStatusCaption(FromCp1250("Gracz: Jacek & Placek"));
+    EXPECT_EQ(frame_->m_menuBar->GetMenuLabelText(0), L"Gracz: Jacek & Placek");
+}
+
+TEST_F(PanelView, ALongCaptionIsCutAndTheWindowKeepsItsSize) {
+    Open(0);
+    const std::string name(99, 'W');
+    frame_->SetStatusCaption(FromCp1250(("Gracz: " + name).c_str()));
+    // Let the display lay the bar out again.
+    for (int i = 0; i < 30; ++i) {
+        DispatchPending();
+        wxMilliSleep(10);
+    }
+    const wxString shown = frame_->m_menuBar->GetMenuLabelText(0);
+    EXPECT_TRUE(shown.StartsWith(L"Gracz: WW"));
+    EXPECT_TRUE(shown.EndsWith(L"\u2026"));
+    EXPECT_EQ(frame_->GetClientSize(), wxSize(240, 270));
+    EXPECT_EQ(frame_->GetSize().x, 240);
+}
+
+} // namespace
