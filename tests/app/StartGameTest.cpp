@@ -91,6 +91,8 @@ TEST_F(StartGame, FourComputerSeatsPlayAWholeGameInsideTheButton) {
             EXPECT_FALSE(b->IsEnabled());
         EXPECT_TRUE(graFrame->m_btnInne->IsEnabled());
         EXPECT_FALSE(graFrame->m_btnGo->IsShown());
+        // Computers lay dictionary words only: nobody challenges.
+        EXPECT_EQ(Answers().messages, 0);
         // The settings were written on the way.
         EXPECT_EQ(std::filesystem::file_size(SettingsPath()), 713u);
         CloseGameWindow();
