@@ -275,6 +275,26 @@ TEST_F(Stylus, BlankChooserGivesTheWaitingBlankItsLetter) {
     frame_->m_blankPos[0] = wxPoint(-1, -1);
 }
 
+TEST_F(Stylus, ABlankDroppedOnTheBoardOpensTheChooserInThePanel) {
+    SetRack("aXcdefg");
+    Lift(RackSlot(1));
+    Drag(Square(8, 8));
+    Release(Square(8, 8));
+    ExpectIdle();
+    EXPECT_EQ(plansza[8][8].litera, kBlank);
+    EXPECT_EQ(frame_->m_boardView, 0);
+    EXPECT_EQ(frame_->m_blanksPlaced, 1);
+    Press(wxPoint(16 + 14 * 5, 148)); // cell 5: d
+    EXPECT_EQ(plansza[8][8].literaBlanka, 'd');
+    EXPECT_EQ(frame_->m_blanksChosen, 1);
+    // Back in the board view the blank shows its letter.
+    wxCommandEvent none;
+    frame_->OnInne(none);
+    frame_->Redraw(true);
+    const wxPoint tile = Square(8, 8) + wxPoint(1, 1);
+    EXPECT_TRUE(Near(PixelAt(Snapshot(buforEkranu), tile.x, tile.y), shade::BlankTile(6)));
+}
+
 TEST_F(Stylus, TwoBlanksGetTheirLettersInTheOrderTheyWereLaid) {
     ToPanel();
     plansza[8][8].litera = kBlank;
