@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kFirstMoveLine1[] = "Pierwszy wyraz musi przej\x9c\x63";
+const char kFirstMoveLine1[] = "Pierwszy wyraz musi przej\x9c\xe6";
 const char kFirstMoveLine2[] = "przez pole z gwiazdk\xb9";
 
 char* NewTextBuffer(const char* text) {

@@ -89,7 +89,7 @@ TEST_F(RulesTest, EachPlacementGetsItsVerdict) {
             rack += p.letter;
         SetRack(rack);
         frame->UpdateMoveStatus();
-        EXPECT_CAPTION("Gracz: Ala");
+        EXPECT_EQ(Caption(), "Gracz: Ala");
         for (const Placed& p : c.laid)
             Lay(p.letter, p.x, p.y);
 
@@ -101,28 +101,28 @@ TEST_F(RulesTest, EachPlacementGetsItsVerdict) {
             EXPECT_EQ(frame->m_moveScore, score);
             EXPECT_EQ(Line1(), "Kliknij POŁÓŻ aby położyć");
             EXPECT_EQ(Line2(), "Punkty :" + std::to_string(score));
-            EXPECT_CAPTION("Punkty: " + std::to_string(score));
+            EXPECT_EQ(Caption(), "Punkty: " + std::to_string(score));
             break;
         }
         case Verdict::NotInLine:
             EXPECT_EQ(Line1(), "Nowododane płytki muszą");
             EXPECT_EQ(Line2(), "tworzyć spójną linię");
-            EXPECT_CAPTION("Płytki nie są w linii");
+            EXPECT_EQ(Caption(), "Płytki nie są w linii");
             break;
         case Verdict::NotTouching:
             EXPECT_EQ(Line1(), "Dodane litery muszą gdzieś");
             EXPECT_EQ(Line2(), "dotykać już istniejących");
-            EXPECT_CAPTION("Litery muszą dotykać");
+            EXPECT_EQ(Caption(), "Litery muszą dotykać");
             break;
         case Verdict::OffCentre:
             EXPECT_EQ(Line1(), "Pierwszy wyraz musi przejść");
             EXPECT_EQ(Line2(), "przez pole z gwiazdką");
-            EXPECT_CAPTION("Poza środkiem planszy");
+            EXPECT_EQ(Caption(), "Poza środkiem planszy");
             break;
         case Verdict::TwoLetters:
             EXPECT_EQ(Line1(), "Pierwszy wyraz musi");
             EXPECT_EQ(Line2(), "mieć minimum 2 litery");
-            EXPECT_CAPTION("Gracz: Ala"); // left as it was
+            EXPECT_EQ(Caption(), "Gracz: Ala"); // left as it was
             break;
         }
     }
@@ -138,7 +138,7 @@ TEST_F(RulesTest, NothingLaidNamesTheShownPlayer) {
     frame->UpdateMoveStatus();
     EXPECT_EQ(Line1(), "");
     EXPECT_EQ(Line2(), "");
-    EXPECT_CAPTION("Gracz: Łucja");
+    EXPECT_EQ(Caption(), "Gracz: Łucja");
     EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
     EXPECT_FALSE(frame->m_btnWymien->IsEnabled());
 }
@@ -151,7 +151,7 @@ TEST_F(RulesTest, ExchangeMessagesWinOverPlacementAndKeepThePlaceButtonOff) {
     ASSERT_TRUE(frame->m_btnPoloz->IsEnabled());
     const std::string placeableCaption = Caption();
     Lay("t", 3, 3); // breaks the line
-    EXPECT_CAPTION("Płytki nie są w linii");
+    EXPECT_EQ(Caption(), "Płytki nie są w linii");
 
     // "a" goes from the rack into the exchange row.
     Rack()[3] = 0;
@@ -160,7 +160,7 @@ TEST_F(RulesTest, ExchangeMessagesWinOverPlacementAndKeepThePlaceButtonOff) {
     frame->UpdateMoveStatus();
     EXPECT_EQ(Line1(), "Kliknij WYMIEŃ aby");
     EXPECT_EQ(Line2(), "zmienić wybrane litery");
-    EXPECT_CAPTION("Płytki nie są w linii");
+    EXPECT_EQ(Caption(), "Płytki nie są w linii");
     EXPECT_TRUE(frame->m_btnWymien->IsEnabled());
     EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
 
@@ -182,7 +182,7 @@ TEST_F(RulesTest, ExchangeMessagesWinOverPlacementAndKeepThePlaceButtonOff) {
     frame->UnselectExchangeTile(2);
     frame->UpdateMoveStatus();
     EXPECT_TRUE(frame->m_btnPoloz->IsEnabled());
-    EXPECT_CAPTION(placeableCaption);
+    EXPECT_EQ(Caption(), placeableCaption);
     EXPECT_EQ(Line2(), "Punkty :" + std::to_string(frame->m_moveScore));
 }
 
@@ -190,12 +190,12 @@ TEST_F(RulesTest, BlankWithoutLetterHidesEveryRule) {
     Open();
     SetRack("kX");
     Lay("k", 3, 3);
-    EXPECT_CAPTION("Poza środkiem planszy");
+    EXPECT_EQ(Caption(), "Poza środkiem planszy");
     Lay("X", 5, 4);                   // off the centre and out of line as well
     EXPECT_EQ(frame->m_boardView, 0); // the chooser is offered in the panel view
     EXPECT_EQ(Line1(), "Wybierz literę dla");
     EXPECT_EQ(Line2(), "swojego blanka");
-    EXPECT_CAPTION("Poza środkiem planszy");
+    EXPECT_EQ(Caption(), "Poza środkiem planszy");
     EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
     EXPECT_FALSE(frame->m_btnWymien->IsEnabled());
 
@@ -212,7 +212,7 @@ TEST_F(RulesTest, BlanksOnlyMoveScoresZeroAndMayBePlaced) {
     ChooseBlank("o");
     EXPECT_EQ(Line1(), "Kliknij POŁÓŻ aby położyć");
     EXPECT_EQ(Line2(), "Punkty :0");
-    EXPECT_CAPTION("Punkty: 0");
+    EXPECT_EQ(Caption(), "Punkty: 0");
     EXPECT_TRUE(frame->m_btnPoloz->IsEnabled());
     EXPECT_EQ(frame->m_moveScore, 0);
 }
@@ -239,7 +239,7 @@ TEST_F(RulesTest, GameOverChangesOnlyTheCaptionAndTheExchangeButton) {
     std::strcpy(frame->m_msgLine2, "Ala");
     frame->m_btnWymien->Enable();
     frame->UpdateMoveStatus();
-    EXPECT_CAPTION("Zakończono");
+    EXPECT_EQ(Caption(), "Zakończono");
     EXPECT_EQ(Line1(), "Zwycięzcą został");
     EXPECT_EQ(Line2(), "Ala");
     EXPECT_TRUE(frame->m_btnPoloz->IsEnabled());

@@ -50,10 +50,6 @@ class RulesTest : public ::testing::Test {
         frame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270));
         frame->Show();
         PumpEvents();
-        const wxString before = frame->m_menuBar->GetMenuLabelText(0);
-        frame->SetStatusCaption(L"?");
-        captionShown = frame->m_menuBar->GetMenuLabelText(0) == L"?";
-        frame->SetStatusCaption(before);
     }
 
     void Close() {
@@ -115,13 +111,4 @@ class RulesTest : public ::testing::Test {
     std::string Caption() { return frame->m_menuBar->GetMenuLabelText(0).utf8_str().data(); }
 
     GraFrame* frame = nullptr;
-    // Whether the window shows captions yet; caption checks wait for it.
-    bool captionShown = false;
 };
-
-#define EXPECT_CAPTION(text)                                                                       \
-    do {                                                                                           \
-        if (captionShown) {                                                                        \
-            EXPECT_EQ(Caption(), text);                                                            \
-        }                                                                                          \
-    } while (0)

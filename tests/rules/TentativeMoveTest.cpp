@@ -104,7 +104,7 @@ TEST_F(RulesTest, MoveTileToEndThenTakeBackRemovesTheChosenTile) {
         frame->TakeBackLastTile();
     EXPECT_EQ(RackText(), "kotabcd");
     EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
-    EXPECT_CAPTION("Gracz: Ala");
+    EXPECT_EQ(Caption(), "Gracz: Ala");
 }
 
 TEST_F(RulesTest, TakingBackABlankForgetsItsRecord) {

@@ -49,7 +49,7 @@ TEST(GameWindow, OpensInTheBoardView) {
 TEST(GameWindow, FirstMessageLinesStandUntilAMoveIsJudged) {
     DealGame({{"Ala", false}, {"Komputer III", true}}, 1);
     GraFrame* frame = OpenGameWindow();
-    EXPECT_STREQ(frame->m_msgLine1, "Pierwszy wyraz musi przej\x9c\x63");
+    EXPECT_STREQ(frame->m_msgLine1, "Pierwszy wyraz musi przej\x9c\xe6");
     EXPECT_STREQ(frame->m_msgLine2, "przez pole z gwiazdk\xb9");
     EXPECT_EQ(frame->m_inputEnabled, 0);
     CloseGameWindow(frame);
