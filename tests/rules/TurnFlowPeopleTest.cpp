@@ -208,6 +208,55 @@ TEST_F(PeopleAtTheWindow, ComputerAcceptsAValidMoveThenPasses) {
     EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
 }
 
+// The whole of a person's turn with the stylus: tiles dragged from the rack to the board, a
+// blank given its letter in the chooser, the place button, and the computer's verdict.
+TEST_F(PeopleAtTheWindow, PersonLaysAWordWithTheStylusAndTheComputerAcceptsIt) {
+    GraFrame* frame = Start({kPerson, 3}, 0);
+    ArrangeRack(gra, gra->gracze[0], Cp("kXtaaaa"));
+    ArrangeRack(gra, gra->gracze[1], Cp("ąćęńóśź"));
+    gra->gracze[1]->wymiany = 3;
+    auto mouse = [frame](wxEventType type, wxPoint p, bool held) {
+        wxMouseEvent event(type);
+        event.SetPosition(p);
+        event.SetLeftDown(held);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    };
+    auto drag = [&](int slot, int column, int row) {
+        const wxPoint from(126 + 16 * slot + 6, 252), to(16 * (column - 1) + 8, 16 * (row - 1) + 8);
+        mouse(wxEVT_LEFT_DOWN, from, true);
+        mouse(wxEVT_MOTION, from, true);
+        mouse(wxEVT_MOTION, to, true);
+        mouse(wxEVT_LEFT_UP, to, false);
+    };
+    drag(0, 8, 8);
+    drag(1, 9, 8);
+    // The blank opened the chooser in the panel view: "o" is cell 19 (row 2, column 3).
+    ASSERT_EQ(frame->m_boardView, 0);
+    mouse(wxEVT_LEFT_DOWN, wxPoint(15 + 14 * 3 + 2, 147 + 14 * 2 + 2), true);
+    mouse(wxEVT_LEFT_UP, wxPoint(15 + 14 * 3 + 2, 147 + 14 * 2 + 2), false);
+    EXPECT_EQ(plansza[9][8].literaBlanka, 'o');
+    Click(frame, ID_INNE);
+    drag(2, 10, 8);
+    ASSERT_EQ(frame->m_placedCount, 3);
+    ASSERT_TRUE(frame->m_btnPoloz->IsEnabled());
+    const int score = frame->m_moveScore;
+    EXPECT_GT(score, 0);
+
+    Click(frame, ID_POLOZ);
+    EXPECT_TRUE(SeenBoxes().empty());
+    EXPECT_EQ(gra->gracze[0]->punkty, score);
+    EXPECT_EQ(plansza[9][8].litera, kBlank);
+    EXPECT_EQ(plansza[9][8].literaBlanka, 'o');
+    EXPECT_EQ(frame->m_blanksPlaced, 1);
+    EXPECT_EQ(frame->m_blanksChosen, 1);
+    EXPECT_EQ(gra->ruchyBezPunktow, 1);
+    EXPECT_EQ(gra->aktualny, 0);
+    EXPECT_EQ(frame->m_inputEnabled, 1);
+    EXPECT_EQ(RackLetterCount(gra->gracze[0]->stojak), 7);
+    EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+}
+
 TEST_F(PeopleAtTheWindow, ComputerChallengesAMoveThatIsNoWord) {
     GraFrame* frame = Start({kPerson, 3}, 0);
     ArrangeRack(gra, gra->gracze[1], Cp("ąćęńóśź"));
