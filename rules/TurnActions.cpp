@@ -45,6 +45,26 @@ void PutIntoRack(char* rack, char letter) {
     if (slot >= 0) rack[slot] = letter;
 }
 
+// Every letter of the exchange row goes back to the first empty slot of the rack.
+void EmptyExchangeRowInto(GraFrame& frame, char* rack) {
+    for (char& slot : frame.m_exchangeRow) {
+        if (slot == 0) continue;
+        PutIntoRack(rack, slot);
+        slot = 0;
+        --frame.m_exchangeCount;
+    }
+}
+
+// The end of a pass or an exchange: the next player moves (a computer plays at once), the
+// turn's state is reset and the controls are set for whoever is to move now.
+void HandOnAndPrepare(GraFrame& frame) {
+    frame.HandOnToNextPlayer();
+    frame.ResetTurnState();
+    frame.m_exchangeTarget = -1;
+    frame.PrepareTurn(false);
+    frame.Redraw(false);
+}
+
 // Fills the empty slots of a rack from the end of the bag, in slot order.
 void RefillRack(Gra* game, char* rack) {
     for (int i = 0; i < kRackSize; ++i) {
@@ -91,13 +111,7 @@ void GraFrame::HandOnToNextPlayer() {
 }
 
 void GraFrame::Pass() {
-    char* rack = gra->gracze[gra->widocznyGracz]->stojak;
-    for (char& slot : m_exchangeRow) {
-        if (slot == 0) continue;
-        PutIntoRack(rack, slot);
-        slot = 0;
-        --m_exchangeCount;
-    }
+    EmptyExchangeRowInto(*this, gra->gracze[gra->widocznyGracz]->stojak);
     while (m_placedCount > 0)
         TakeBackLastTile();
     m_movePending = 0;
@@ -108,11 +122,7 @@ void GraFrame::Pass() {
         return;
     }
 
-    HandOnToNextPlayer();
-    ResetTurnState();
-    m_exchangeTarget = -1;
-    PrepareTurn(false);
-    Redraw(false);
+    HandOnAndPrepare(*this);
 }
 
 void GraFrame::Exchange() {
@@ -129,31 +139,16 @@ void GraFrame::Exchange() {
         gra->worek[gra->wWorku - 1] = givenUp;
         ShuffleBag(gra);
     }
-    for (char& slot : m_exchangeRow) {
-        if (slot == 0) continue;
-        PutIntoRack(player->stojak, slot);
-        slot = 0;
-        --m_exchangeCount;
-    }
+    EmptyExchangeRowInto(*this, player->stojak);
     while (m_placedCount > 0)
         TakeBackLastTile();
     m_movePending = 0;
 
-    HandOnToNextPlayer();
-    ResetTurnState();
-    m_exchangeTarget = -1;
-    PrepareTurn(false);
-    Redraw(false);
+    HandOnAndPrepare(*this);
 }
 
 void GraFrame::Place() {
-    char* rack = gra->gracze[gra->widocznyGracz]->stojak;
-    for (char& slot : m_exchangeRow) {
-        if (slot == 0) continue;
-        PutIntoRack(rack, slot);
-        slot = 0;
-        --m_exchangeCount;
-    }
+    EmptyExchangeRowInto(*this, gra->gracze[gra->widocznyGracz]->stojak);
     m_markPlaced = 1;
     m_movePending = 1;
 
