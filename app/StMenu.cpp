@@ -62,16 +62,16 @@ wxBEGIN_EVENT_TABLE(StMenu, wxFrame)
     EVT_BUTTON(ID_STYL, StMenu::OnStyl)
     EVT_BUTTON(ID_POMOC, StMenu::OnPomoc)
     EVT_CHECKBOX(ID_POTWIERDZANIE, StMenu::OnPotwierdzanie)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    wxBitmapButton* StMenu::MakeButton(wxWindow* parent, int id, const char* picture, int x, int y,
-                                       int w, int h) {
+wxBitmapButton* StMenu::MakeButton(wxWindow* parent, int id, const char* picture, int x, int y,
+                                   int w, int h) {
     char* path = GrafPath(picture);
     m_scratch = LoadPictureFile(path);
     std::free(path);
     auto* button = new wxBitmapButton(parent, id, *m_scratch, wxPoint(x, y), wxSize(w, h),
-                                      wxBU_AUTODRAW, wxDefaultValidator, L"button");
+                                      wxBU_AUTODRAW | wxBORDER_NONE, wxDefaultValidator, L"button");
     DeleteAndClear(m_scratch);
     return button;
 }

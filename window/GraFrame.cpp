@@ -103,7 +103,7 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
 
     auto button = [this](int id, int picture, int x, int y, int w, int h) {
         return new wxBitmapButton(this, id, *m_bmpButtons[picture], wxPoint(x, y), wxSize(w, h),
-                                  wxBU_AUTODRAW, wxDefaultValidator, L"button");
+                                  wxBU_AUTODRAW | wxBORDER_NONE, wxDefaultValidator, L"button");
     };
     m_btnInne = button(ID_INNE, 3, 5, 245, 50, 20);
     m_btnPoloz = button(ID_POLOZ, 2, 65, 245, 50, 20);
