@@ -6,12 +6,6 @@
 
 namespace {
 
-struct Placed {
-    const char* letter;
-    int x;
-    int y;
-};
-
 enum class Verdict { Placeable, NotInLine, NotTouching, OffCentre, TwoLetters };
 
 struct PlacementCase {
@@ -82,16 +76,10 @@ TEST_F(RulesTest, EachPlacementGetsItsVerdict) {
         SCOPED_TRACE(c.name);
         Open();
         gra->pierwszyRuch = c.firstMove ? 1 : 0;
-        for (const Placed& p : c.earlier)
-            Earlier(p.letter, p.x, p.y);
-        std::string rack;
-        for (const Placed& p : c.laid)
-            rack += p.letter;
-        SetRack(rack);
+        Arrange(c.earlier, c.laid);
         frame->UpdateMoveStatus();
         EXPECT_EQ(Caption(), "Gracz: Ala");
-        for (const Placed& p : c.laid)
-            Lay(p.letter, p.x, p.y);
+        LayAll(c.laid);
 
         EXPECT_FALSE(frame->m_btnWymien->IsEnabled());
         EXPECT_EQ(frame->m_btnPoloz->IsEnabled(), c.verdict == Verdict::Placeable);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <wx/bmpbuttn.h>
 #include <wx/menu.h>
@@ -28,6 +29,13 @@ inline char Letter(const char* utf8) {
 inline int SquarePixel(int square) {
     return (square - 1) * 16 + 8;
 }
+
+// A letter on a square: of an earlier move, or to be laid this turn.
+struct Placed {
+    const char* letter;
+    int x;
+    int y;
+};
 
 class RulesTest : public ::testing::Test {
   protected:
@@ -85,6 +93,21 @@ class RulesTest : public ::testing::Test {
 
     // A letter of an earlier move.
     void Earlier(const char* letter, int x, int y) { plansza[x][y].litera = Letter(letter); }
+
+    // Letters of earlier moves on the board, and a rack holding exactly the letters to lay.
+    void Arrange(const std::vector<Placed>& earlier, const std::vector<Placed>& laid) {
+        for (const Placed& p : earlier)
+            Earlier(p.letter, p.x, p.y);
+        std::string rack;
+        for (const Placed& p : laid)
+            rack += p.letter;
+        SetRack(rack);
+    }
+
+    void LayAll(const std::vector<Placed>& laid) {
+        for (const Placed& p : laid)
+            Lay(p.letter, p.x, p.y);
+    }
 
     // Picks the letter off the shown rack and drops it on (x, y), as a drag does.
     void Lay(const char* utf8, int x, int y) {

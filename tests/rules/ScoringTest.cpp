@@ -9,12 +9,6 @@
 
 namespace {
 
-struct Placed {
-    const char* letter;
-    int x;
-    int y;
-};
-
 struct ScoreCase {
     const char* name;
     std::vector<Placed> earlier;
@@ -70,14 +64,8 @@ TEST_F(RulesTest, MovesScoreAsWorkedOutByHand) {
         SCOPED_TRACE(c.name);
         Open();
         gra->pierwszyRuch = 0;
-        for (const Placed& p : c.earlier)
-            Earlier(p.letter, p.x, p.y);
-        std::string rack;
-        for (const Placed& p : c.laid)
-            rack += p.letter;
-        SetRack(rack);
-        for (const Placed& p : c.laid)
-            Lay(p.letter, p.x, p.y);
+        Arrange(c.earlier, c.laid);
+        LayAll(c.laid);
         if (frame->m_blanksPlaced > frame->m_blanksChosen) ChooseBlank("k");
         EXPECT_EQ(frame->MoveScore(), c.score);
         // A move that may be placed carries that score.
@@ -172,14 +160,8 @@ TEST_F(RulesTest, WordOrderFollowsTheDirectionOfTheMove) {
         SCOPED_TRACE(c.name);
         Open();
         gra->pierwszyRuch = 0;
-        for (const Placed& p : c.earlier)
-            Earlier(p.letter, p.x, p.y);
-        std::string rack;
-        for (const Placed& p : c.laid)
-            rack += p.letter;
-        SetRack(rack);
-        for (const Placed& p : c.laid)
-            Lay(p.letter, p.x, p.y);
+        Arrange(c.earlier, c.laid);
+        LayAll(c.laid);
         lookups.clear();
         EXPECT_TRUE(frame->AllWordsValid());
         EXPECT_EQ(lookups, c.lookedUp);

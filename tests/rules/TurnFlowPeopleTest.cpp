@@ -23,14 +23,7 @@ class PeopleAtTheWindow : public ::testing::Test {
     }
 
     GraFrame* Start(const std::vector<int>& kinds, int first, unsigned seed = 5) {
-        std::vector<Gracz*> players;
-        for (size_t i = 0; i < kinds.size(); ++i)
-            players.push_back(MakePlayer(kinds[i], "Gracz " + std::to_string(i + 1)));
-        NewGameOf(players);
-        Redeal(gra, seed);
-        gra->aktualny = first;
-        gra->widocznyGracz = FirstRackShown(gra);
-        return OpenGameWindow();
+        return StartGame(kinds, first, seed);
     }
 
     // The player to move lays letters across row 8 from column 8, as the stylus would, and

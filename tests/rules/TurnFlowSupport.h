@@ -165,6 +165,18 @@ inline GraFrame* OpenGameWindow() {
     return graFrame;
 }
 
+// A game of the given seat kinds, dealt from seed, with seat `first` to move, in its window.
+inline GraFrame* StartGame(const std::vector<int>& kinds, int first, unsigned seed) {
+    std::vector<Gracz*> players;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        players.push_back(MakePlayer(kinds[i], "Gracz " + std::to_string(i + 1)));
+    NewGameOf(players);
+    Redeal(gra, seed);
+    gra->aktualny = first;
+    gra->widocznyGracz = FirstRackShown(gra);
+    return OpenGameWindow();
+}
+
 inline void CloseGameWindow() {
     if (!graFrame) return;
     graFrame->Destroy();

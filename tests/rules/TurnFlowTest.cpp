@@ -37,14 +37,7 @@ class TurnFlow : public ::testing::Test {
 
     // Two or more seats of the given kinds, dealt from seed, with seat `first` to move.
     GraFrame* Start(const std::vector<int>& kinds, int first, unsigned seed = 7) {
-        std::vector<Gracz*> players;
-        for (size_t i = 0; i < kinds.size(); ++i)
-            players.push_back(MakePlayer(kinds[i], "Gracz " + std::to_string(i + 1)));
-        NewGameOf(players);
-        Redeal(gra, seed);
-        gra->aktualny = first;
-        gra->widocznyGracz = FirstRackShown(gra);
-        return OpenGameWindow();
+        return StartGame(kinds, first, seed);
     }
 
     void ExpectAllTiles() { EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag()); }
