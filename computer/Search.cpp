@@ -247,6 +247,9 @@ void FindBestMove() {
         if (index != 0) ++rackCounts[index];
     }
 
+    // Without a graph (none loaded, or the last load refused) there is no word to find, and the
+    // sibling walks below would run past the end of the array.
+    if (dawgCount < 2) return;
     SearchLines(true);
     SearchLines(false);
 
