@@ -12,9 +12,25 @@ char* katalogPlanszy = nullptr;
 wxBitmap buforEkranu;
 wxBitmap buforPlanszy;
 
-wxColour* kolorTekstu = new wxColour(255, 255, 0);
-wxColour* kolorAktywnego = new wxColour(0, 224, 5);
-wxColour* kolorPanelu = new wxColour(80, 130, 80);
+namespace {
+const unsigned char kDefaultText[3] = {255, 255, 0};
+const unsigned char kDefaultActive[3] = {0, 224, 5};
+const unsigned char kDefaultPanel[3] = {80, 130, 80};
+
+wxColour* NewColour(const unsigned char (&rgb)[3]) {
+    return new wxColour(rgb[0], rgb[1], rgb[2]);
+}
+} // namespace
+
+wxColour* kolorTekstu = NewColour(kDefaultText);
+wxColour* kolorAktywnego = NewColour(kDefaultActive);
+wxColour* kolorPanelu = NewColour(kDefaultPanel);
+
+void RestoreMissingColours() {
+    if (!kolorTekstu) kolorTekstu = NewColour(kDefaultText);
+    if (!kolorAktywnego) kolorAktywnego = NewColour(kDefaultActive);
+    if (!kolorPanelu) kolorPanelu = NewColour(kDefaultPanel);
+}
 
 unsigned char potwierdzanieRuchuKomputera = 0;
 

@@ -20,6 +20,8 @@ extern wxBitmap buforPlanszy; // 240 x 240: the board is composed here
 extern wxColour* kolorTekstu;
 extern wxColour* kolorAktywnego;
 extern wxColour* kolorPanelu;
+// Gives each of the three colours that a closed start window released its default again.
+void RestoreMissingColours();
 
 extern unsigned char potwierdzanieRuchuKomputera;
 

@@ -47,6 +47,7 @@ wxBEGIN_EVENT_TABLE(StMenu, wxFrame)
     EVT_MENU(kMenuClose, StMenu::OnMenuZamknij)
     EVT_MENU(kMenuHelp, StMenu::OnPomoc)
     EVT_PAINT(StMenu::OnPaint)
+    EVT_CLOSE(StMenu::OnCloseWindow)
     EVT_BUTTON(ID_GRACZ1, StMenu::OnTypGracza)
     EVT_BUTTON(ID_GRACZ2, StMenu::OnTypGracza)
     EVT_BUTTON(ID_GRACZ3, StMenu::OnTypGracza)
@@ -80,6 +81,8 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     : wxFrame(nullptr, wxID_ANY, title, pos, size, style, L"frame") {
     Freeze();
     m_noPaint = 1;
+    // An earlier start window of this run released the colours with itself.
+    RestoreMissingColours();
     m_scratch = nullptr;
 
     char* scratch = static_cast<char*>(std::calloc(kPathBuffer, 1));
@@ -221,6 +224,17 @@ void StMenu::OnZamknij(wxCommandEvent&) {
 
 void StMenu::OnMenuZamknij(wxCommandEvent&) {
     Close(true);
+}
+
+void StMenu::OnCloseWindow(wxCloseEvent& event) {
+    // The desktop's close request (the only close that may be refused) ends the program as the
+    // close button does, so no help window may outlive it. The forced close of menu command 1
+    // leaves an open help window as it is.
+    if (event.CanVeto() && pomocFrame) {
+        pomocFrame->Close(true);
+        pomocFrame = nullptr;
+    }
+    Destroy();
 }
 
 void ShowStartWindow() {

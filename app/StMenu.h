@@ -88,6 +88,8 @@ class StMenu : public wxFrame {
     void DrawBackground(wxDC& dc);
     void OnZamknij(wxCommandEvent& event);
     void OnMenuZamknij(wxCommandEvent& event);
+    // A close request of the desktop, or any close of the start window.
+    void OnCloseWindow(wxCloseEvent& event);
 
     // Seats and the start of a game.
     void OnTypGracza(wxCommandEvent& event);

@@ -10,6 +10,7 @@
 #include "game/Letters.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "rules/GameTexts.h"
 
 #include <cstdint>
 #include <cstring>
@@ -21,13 +22,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-const char kUpheldCaption[] = "S\xb3owo jest w s\xb3owniku!";
-const char kUpheldMessage[] = "Utrata ruchu.";
-const char kWithdrawnCaption[] = "S\xb3owa nie ma w s\xb3owniku!";
-const char kWithdrawnMessage[] = "Nie mo\xbfna uzna\xe6 ruchu.";
-const char kWinnerLine[] = "Zwyci\xeaz\xb9 zosta\xb3";
-const char kDrawLine[] = "REMIS!";
 
 // Pause between two computer moves of a game without people, so that the moves can be followed.
 constexpr unsigned long kComputerPauseMs = 50;
@@ -202,7 +196,8 @@ void GraFrame::ChallengeMove() {
     Gracz* mover = gra->gracze[moverSeat];
 
     if (AllWordsValid()) {
-        ShowChallengeResult(kUpheldCaption, kUpheldMessage);
+        ShowChallengeResult(Cp1250Text(GameText::kUpheldCaption),
+                            Cp1250Text(GameText::kUpheldMessage));
         mover->punkty += m_moveScore;
         if (RackIsEmpty(mover->stojak) && gra->wWorku == 0) {
             EndGame(moverSeat);
@@ -228,7 +223,8 @@ void GraFrame::ChallengeMove() {
         return;
     }
 
-    ShowChallengeResult(kWithdrawnCaption, kWithdrawnMessage);
+    ShowChallengeResult(Cp1250Text(GameText::kWithdrawnCaption),
+                        Cp1250Text(GameText::kWithdrawnMessage));
     gra->aktualny = moverSeat;
     if (!mover->komputer) gra->widocznyGracz = gra->aktualny;
 
@@ -283,7 +279,7 @@ void GraFrame::EndGame(int32_t outIndex) {
     if (outIndex >= 0) gra->gracze[outIndex]->punkty += total;
 
     m_prompt[0] = 0;
-    SetText(m_msgLine1, kWinnerLine);
+    SetText(m_msgLine1, Cp1250Text(GameText::kWinnerLine));
 
     int32_t best = std::numeric_limits<int32_t>::min();
     int winner = 0;
@@ -299,7 +295,7 @@ void GraFrame::EndGame(int32_t outIndex) {
         }
     }
     if (drawn) {
-        SetText(m_msgLine1, kDrawLine);
+        SetText(m_msgLine1, Cp1250Text(GameText::kDrawLine));
         m_msgLine2[0] = 0;
     } else {
         SetText(m_msgLine2, gra->gracze[winner]->imie);
@@ -313,6 +309,8 @@ void GraFrame::EndGame(int32_t outIndex) {
     m_btnTak->Disable();
     m_btnWymien->Disable();
     m_btnPoloz->Disable();
+    // A hand-over screen put up before the end would cover the result and answer no press.
+    m_btnGo->Hide();
     m_btnInne->Show();
     m_btnInne->Enable();
     Redraw(true);

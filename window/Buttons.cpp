@@ -3,30 +3,39 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 
+// Every button first ends a drag in progress: a press that reaches a button while the stylus
+// holds a letter (the keyboard, another input device) must not lose it.
+
 void GraFrame::OnPoloz(wxCommandEvent&) {
+    AbandonDrag();
     Place();
 }
 void GraFrame::OnPas(wxCommandEvent&) {
+    AbandonDrag();
     Pass();
 }
 void GraFrame::OnWymien(wxCommandEvent&) {
+    AbandonDrag();
     Exchange();
 }
 
 void GraFrame::OnTak(wxCommandEvent&) {
+    AbandonDrag();
     m_btnPoloz->Show();
     m_btnInne->Show();
     AcceptMove();
 }
 
 void GraFrame::OnNie(wxCommandEvent&) {
+    AbandonDrag();
     m_btnPoloz->Show();
     m_btnInne->Show();
     ChallengeMove();
 }
 
 void GraFrame::OnGo(wxCommandEvent&) {
-    if (!m_inputEnabled) return;
+    AbandonDrag();
+    if (!m_inputEnabled || m_gameOver) return;
     m_btnGo->Hide();
     m_btnTak->Enable();
     m_btnNie->Enable();
@@ -41,6 +50,9 @@ void GraFrame::OnGo(wxCommandEvent&) {
 }
 
 void GraFrame::OnInne(wxCommandEvent&) {
+    // Also called in the middle of a drop (a blank laid in the board view); the drop has ended
+    // the drag image by then, so nothing is abandoned there.
+    AbandonDrag();
     m_boardView = 1 - m_boardView;
     if (m_boardView) {
         m_btnPas->Hide();

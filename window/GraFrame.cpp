@@ -3,6 +3,7 @@
 #include "app/ProgramData.h"
 #include "computer/Search.h"
 #include "game/Board.h"
+#include "rules/GameTexts.h"
 #include "window/Pictures.h"
 
 #include <cstdlib>
@@ -15,9 +16,6 @@
 
 namespace {
 
-const char kFirstMoveLine1[] = "Pierwszy wyraz musi przej\x9c\xe6";
-const char kFirstMoveLine2[] = "przez pole z gwiazdk\xb9";
-
 char* NewTextBuffer(const char* text) {
     char* buffer = static_cast<char*>(std::calloc(100, 1));
     std::strncpy(buffer, text, 99);
@@ -28,6 +26,20 @@ void FreeText(char*& text) {
     std::free(text);
     text = nullptr;
 }
+
+// The game's buttons are pressed with the stylus only. A button that kept the keyboard focus
+// after a click would let Space or Enter press it again in the middle of a drag.
+class PictureButton : public wxBitmapButton {
+  public:
+    PictureButton(wxWindow* parent, int id, const wxBitmap& picture, const wxPoint& pos,
+                  const wxSize& size)
+        : wxBitmapButton(parent, id, picture, pos, size, wxBU_AUTODRAW | wxBORDER_NONE,
+                         wxDefaultValidator, L"button") {
+        SetCanFocus(false);
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
 
 template <typename T> void DeleteAndClear(T*& p) {
     delete p;
@@ -82,6 +94,9 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_blanksChosen = 0;
     m_blankPos[0] = m_blankPos[1] = wxPoint(-1, -1);
     m_inputEnabled = (gra->aktualny == gra->widocznyGracz) ? 1 : 0;
+    m_game = gra;
+    // The panel's texts need the colours even when no start window holds them now.
+    RestoreMissingColours();
 
     m_dragState = 2;
     m_pressPos = wxPoint(0, 0);
@@ -91,19 +106,23 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_dragLetter = 'A';
     m_boardView = 0;
 
+    // A closed game window that the window library has not destroyed yet still holds the
+    // game-wide buffers; they pass to this window, and the old one leaves them alone.
+    FreeLineBuffer();
     AllocateLineBuffer();
 
-    m_msgLine1 = NewTextBuffer(kFirstMoveLine1);
-    m_msgLine2 = NewTextBuffer(kFirstMoveLine2);
+    m_msgLine1 = NewTextBuffer(Cp1250Text(GameText::kOffCentre1));
+    m_msgLine2 = NewTextBuffer(Cp1250Text(GameText::kOffCentre2));
     m_prompt = NewTextBuffer("");
 
+    FreeBoardSets();
     InitBoard(kLayoutFile);
+    FreeTileFileNames();
     BuildTileFileNames();
     LoadBitmaps();
 
     auto button = [this](int id, int picture, int x, int y, int w, int h) {
-        return new wxBitmapButton(this, id, *m_bmpButtons[picture], wxPoint(x, y), wxSize(w, h),
-                                  wxBU_AUTODRAW | wxBORDER_NONE, wxDefaultValidator, L"button");
+        return new PictureButton(this, id, *m_bmpButtons[picture], wxPoint(x, y), wxSize(w, h));
     };
     m_btnInne = button(ID_INNE, 3, 5, 245, 50, 20);
     m_btnPoloz = button(ID_POLOZ, 2, 65, 245, 50, 20);
@@ -128,14 +147,19 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
 }
 
 GraFrame::~GraFrame() {
+    // While this window's game is still the running one, the game-wide buffers are its own;
+    // once a newer window has taken over they belong to that window.
+    const bool current = gra == m_game;
     // A window closed in the middle of a drag still holds the drag image.
     if (m_dragImage) {
         m_dragImage->EndDrag();
         DeleteAndClear(m_dragImage);
     }
-    FreeLineBuffer();
-    FreeBoardSets();
-    FreeTileFileNames();
+    if (current) {
+        FreeLineBuffer();
+        FreeBoardSets();
+        FreeTileFileNames();
+    }
     FreeText(m_msgLine1);
     FreeText(m_msgLine2);
     FreeText(m_prompt);
@@ -145,10 +169,11 @@ GraFrame::~GraFrame() {
     DeleteAndClear(m_bmpBag);
     for (wxBitmap*& b : m_bmpSquares)
         DeleteAndClear(b);
-    if (gra) {
-        DeleteGame(gra);
-        gra = nullptr;
+    if (m_game) {
+        DeleteGame(m_game);
+        m_game = nullptr;
     }
+    if (current) gra = nullptr;
     for (wxBitmap*& b : m_bmpButtons)
         DeleteAndClear(b);
     DeleteAndClear(m_hoverSquare);
@@ -158,10 +183,12 @@ GraFrame::~GraFrame() {
     }
     // Nothing may reach the game window through the program-wide pointer once it is gone.
     if (graFrame == this) graFrame = nullptr;
-    ShowStartWindow();
+    // A newer game window keeps the screen; the start window comes back only after the game.
+    if (current) ShowStartWindow();
 }
 
 void GraFrame::OnZamknij(wxCommandEvent&) {
+    AbandonDrag();
     ShowStartWindow();
     Close(true);
 }

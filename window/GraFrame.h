@@ -10,6 +10,7 @@
 // makes wxDragImage the generic drag image.
 #include <wx/dragimag.h>
 
+struct Gra;
 class wxBitmap;
 class wxBitmapButton;
 class wxDC;
@@ -80,6 +81,9 @@ class GraFrame : public wxFrame {
     wxBitmap* m_bmpTiles[kAlphabetSize];
     wxBitmap* m_bmpBlankTiles[kAlphabetSize];
     wxMenuBar* m_menuBar;
+    // The game this window was opened for. A start pressed after this window closed but before
+    // the window library destroyed it has already put a new game into gra.
+    Gra* m_game;
 
     // --- Tentative move operations (rules/TentativeMove.cpp) ---
     void ResetTurnState();
@@ -137,6 +141,9 @@ class GraFrame : public wxFrame {
 
     // --- Stylus input (window/StylusInput.cpp) ---
     void OnMouse(wxMouseEvent& event);
+    // Ends a drag or a press in progress, the letter back in the rack slot it came from, so
+    // that a button's action never sees a letter that is on its way somewhere.
+    void AbandonDrag();
 
     // --- Buttons (window/Buttons.cpp) ---
     void OnPoloz(wxCommandEvent& event);

@@ -5,9 +5,10 @@
 #include "app/ProgramData.h"
 #include "game/Gra.h"
 #include "platform/Text.h"
+#include "rules/GameTexts.h"
 #include "window/WindowDrawing.h"
 
-#include <cstring>
+#include <cstdio>
 
 #include <wx/bmpbuttn.h>
 #include <wx/colour.h>
@@ -17,8 +18,6 @@
 #include <wx/menu.h>
 
 namespace {
-
-const char kAcceptPrompt[] = "Czy akceptujesz ruch?";
 
 // A font is made for each text and released once the context has its own copy.
 void UseFont(wxDC& dc, int pointSize, const wxColour& colour) {
@@ -94,7 +93,7 @@ void GraFrame::ShowAcceptPrompt() {
     m_btnInne->Hide();
     wxClientDC dc(this);
     DrawBoard(dc);
-    std::memcpy(m_prompt, kAcceptPrompt, sizeof kAcceptPrompt);
+    std::snprintf(m_prompt, 100, "%s", Cp1250Text(GameText::kAcceptPrompt));
     dc.SetClippingRegion(3, 242, 240, 30);
     m_btnTak->Show();
     m_btnNie->Show();
@@ -118,6 +117,8 @@ void GraFrame::ShowTurnBar() {
 }
 
 void GraFrame::ShowHandOver() {
+    // A game that ended inside a computer's turn hands over to nobody.
+    if (m_gameOver) return;
     m_btnTak->Disable();
     m_btnNie->Disable();
     m_btnInne->Disable();

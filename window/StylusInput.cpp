@@ -236,3 +236,27 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
     if (!keepHidden) m_dragImage->Show();
     m_dragImage->Move(wxPoint(x, y));
 }
+
+void GraFrame::AbandonDrag() {
+    if (m_dragState == kPressed) {
+        // Pressed but not moved: the letter never left its slot.
+        m_dragState = kIdle;
+        m_rackSlot = -1;
+        return;
+    }
+    // During a drop the image is already gone and the drop itself places the letter.
+    if (m_dragState != kDragging || !m_dragImage) return;
+    m_dragImage->EndDrag();
+    delete m_dragImage;
+    m_dragImage = nullptr;
+    gra->gracze[gra->widocznyGracz]->stojak[m_rackSlot] = m_dragLetter;
+    const wxPoint hover = *m_hoverSquare;
+    *m_hoverSquare = wxPoint(-1, -1);
+    m_exchangeTarget = -1;
+    m_dragState = kIdle;
+    m_rackSlot = -1;
+    wxClientDC dc(this);
+    if (hover.x > 0) DrawDragHover(dc, hover.x, hover.y);
+    DrawRack(dc);
+    DrawExchangeRow(dc);
+}

@@ -8,6 +8,7 @@
 #include "game/Letters.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/WxTestMain.h"
 #include "window/GraFrame.h"
 
@@ -325,7 +326,7 @@ inline void ExpectFinishedGame(const GameWatch& watch) {
         EXPECT_STREQ(frame->m_msgLine1, "REMIS!");
         EXPECT_STREQ(frame->m_msgLine2, "");
     } else {
-        EXPECT_STREQ(frame->m_msgLine1, "Zwyci\xeaz\xb9 zosta\xb3");
+        EXPECT_STREQ(frame->m_msgLine1, Cp("Zwycięzcą został").c_str());
         EXPECT_STREQ(frame->m_msgLine2, gra->gracze[winner]->imie);
     }
     for (wxWindow* b :

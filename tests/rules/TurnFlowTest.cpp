@@ -201,7 +201,7 @@ TEST_F(TurnFlow, MoveAcceptedWithEmptyRackAndBagEndsTheGameWithTheBonus) {
     // 10 + 12 for the move, + 10 for the letters left on the other rack; 30 - 10.
     EXPECT_EQ(gra->gracze[0]->punkty, 32);
     EXPECT_EQ(gra->gracze[1]->punkty, 20);
-    EXPECT_STREQ(frame->m_msgLine1, "Zwyci\xeaz\xb9 zosta\xb3");
+    EXPECT_STREQ(frame->m_msgLine1, Cp("Zwycięzcą został").c_str());
     EXPECT_STREQ(frame->m_msgLine2, "Gracz 1");
 }
 
@@ -333,7 +333,7 @@ TEST_P(EndOfGame, RackPenaltiesBonusAndWinner) {
         EXPECT_STREQ(frame->m_msgLine1, "REMIS!");
         EXPECT_STREQ(frame->m_msgLine2, "");
     } else {
-        EXPECT_STREQ(frame->m_msgLine1, "Zwyci\xeaz\xb9 zosta\xb3");
+        EXPECT_STREQ(frame->m_msgLine1, Cp("Zwycięzcą został").c_str());
         EXPECT_STREQ(frame->m_msgLine2, gra->gracze[c.winner]->imie);
     }
     EXPECT_STREQ(frame->m_prompt, "");
