@@ -182,6 +182,20 @@ TEST_F(HelpTest, ClosingTheStartWindowClosesTheHelpWindow) {
     EXPECT_EQ(stMenu, nullptr);
 }
 
+// The desktop asks the start window to close (the request that may be refused): the program
+// ends as with the close button, so the help window must go too.
+TEST_F(HelpTest, DesktopCloseRequestOfTheStartWindowClosesTheHelpWindow) {
+    stMenu = Open();
+    AskForHelp(stMenu);
+    ASSERT_NE(pomocFrame, nullptr);
+    stMenu->Close(false);
+    Forget();
+    PumpEvents();
+    EXPECT_EQ(pomocFrame, nullptr);
+    EXPECT_EQ(HelpWindows(), 0);
+    EXPECT_EQ(stMenu, nullptr);
+}
+
 // A help window that goes some other way (the desktop closes any window) is not reached
 // through the program-wide pointer afterwards; the next request opens a new one.
 TEST_F(HelpTest, HelpWindowClosedElsewhereIsForgotten) {

@@ -122,6 +122,37 @@ TEST_F(StartGame, SeatsBecomePlayersInSeatOrderAndAComputerToMovePlaysFirst) {
     EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
 }
 
+// The closed game window is destroyed only at the next idle moment; a start pressed before
+// that must keep the game it makes, and the old window takes only its own game with it.
+TEST_F(StartGame, StartBetweenCloseAndDestructionKeepsTheNewGame) {
+    StMenu* menu = OpenWithSeats({0, 3, 5, 5});
+    stMenu = menu; // the game window shows it again when it closes
+    Press(menu, ID_START);
+    GraFrame* old = graFrame;
+    ASSERT_NE(old, nullptr);
+    wxCommandEvent close(wxEVT_BUTTON, ID_ZAMKNIJ);
+    close.SetEventObject(old->m_btnZamknij);
+    old->m_btnZamknij->ProcessWindowEvent(close);
+    ASSERT_TRUE(menu->IsShown());
+
+    Press(menu, ID_START);
+    GraFrame* fresh = graFrame;
+    Gra* game = gra;
+    ASSERT_NE(fresh, old);
+    PumpEvents(); // the old window is destroyed here
+
+    EXPECT_EQ(gra, game);
+    EXPECT_EQ(graFrame, fresh);
+    EXPECT_FALSE(menu->IsShown());
+    EXPECT_EQ(TilesInPlay(gra, fresh), FullBag());
+    // The new window still has its board and pictures: a full drawing and a turn go through.
+    fresh->Redraw(true);
+    wxCommandEvent pass(wxEVT_BUTTON, ID_PAS);
+    pass.SetEventObject(fresh->m_btnPas);
+    fresh->ProcessWindowEvent(pass);
+    EXPECT_EQ(TilesInPlay(gra, fresh), FullBag());
+}
+
 // A damaged settings file can leave counts that disagree with the seat kinds.
 TEST_F(StartGame, CountsThatDisagreeWithTheSeatsAreRecountedFromTheKinds) {
     StMenu* menu = OpenWithSeats({3, 5, 0, 5});

@@ -182,6 +182,21 @@ TEST_F(AppTest, DestructorReleasesTheProgramWideData) {
         EXPECT_EQ(name, nullptr);
 }
 
+// The colours go with a start window; the next start window of the same run (a test program
+// makes many) starts from the defaults again instead of reading what was freed.
+TEST_F(AppTest, NextStartWindowOfTheRunHasTheDefaultColours) {
+    Open()->Destroy();
+    Forget();
+    PumpEvents();
+    ASSERT_EQ(kolorPanelu, nullptr);
+    StMenu* next = Open();
+    EXPECT_EQ(next->m_optionsPanel->GetBackgroundColour(), wxColour(80, 130, 80));
+    ASSERT_NE(kolorTekstu, nullptr);
+    ASSERT_NE(kolorAktywnego, nullptr);
+    EXPECT_EQ(*kolorTekstu, wxColour(255, 255, 0));
+    EXPECT_EQ(*kolorAktywnego, wxColour(0, 224, 5));
+}
+
 // The on-screen keyboard follows the focus of an editable name field.
 TEST_F(AppTest, KeyboardShowsWhileAnEditableNameFieldHasTheFocus) {
     StMenu* menu = Open();
