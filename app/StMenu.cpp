@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "window/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -27,6 +29,26 @@ namespace {
 char* GrafPath(const char* name) {
     const std::string path = std::string(kInstallPrefix) + "graf/" + name;
     return strdup(path.c_str());
+}
+
+// The check box's label must show whole on the 240-pixel panel. The handheld's system face was
+// narrow; a desktop face at the same size runs past the window's edge, so the label goes down
+// a point at a time, no smaller than what still reads well.
+void FitToPanel(wxWindow* control) {
+    constexpr int kSmallestPointSize = 6;
+    const int room = kClientWidth - 2 - control->GetPosition().x;
+    const wxString label = control->GetLabel();
+    // What the box itself and its spacing take besides the text; the toolkit's own size request
+    // follows a new font only later, so the text is measured directly.
+    const int box = std::max(0, control->GetBestSize().x - control->GetTextExtent(label).x);
+    wxFont font = control->GetFont();
+    while (control->GetTextExtent(label).x + box > room &&
+           font.GetPointSize() > kSmallestPointSize) {
+        font.SetPointSize(font.GetPointSize() - 1);
+        control->SetFont(font);
+    }
+    const int width = std::min(room, control->GetTextExtent(label).x + box);
+    control->SetSize(width, control->GetBestSize().y);
 }
 
 template <typename T> void DeleteAndClear(T*& p) {
@@ -150,6 +172,7 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
         m_optionsPanel, ID_POTWIERDZANIE, L"Potwierdzanie ruchu komputera", wxPoint(15, 142),
         wxDefaultSize, wxSUNKEN_BORDER, wxDefaultValidator, L"check");
     confirm->SetBackgroundColour(*kolorPanelu);
+    FitToPanel(confirm);
 
     LoadConfig();
 

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "rules/GameTexts.h"
 
+#include "window/WindowDrawing.h"
 #include <cstdio>
 #include <cstring>
 
@@ -64,7 +65,7 @@ void GraFrame::UpdateMoveStatus() {
                                           FromCp1250(shown->imie)));
     } else if (m_blanksPlaced > m_blanksChosen) {
         refuse(Cp1250Text(GameText::kChooseBlank1), Cp1250Text(GameText::kChooseBlank2));
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawBlankChooser(dc);
     } else if (!gra->pierwszyRuch) {
         if (!TilesInLine()) {
@@ -101,7 +102,9 @@ void GraFrame::UpdateMoveStatus() {
         wxMemoryDC memory(buforEkranu);
         DrawBackground(memory);
         DrawInfoPanel(memory);
-        wxClientDC window(this);
-        window.Blit(0, 0, 120, 147, &memory, 0, 0, wxCOPY);
+        // The whole width above the chooser: a message line in a desktop face runs past x 120,
+        // and nothing but the panel's own texts and the bag is drawn there.
+        WindowDC window(this);
+        window.Blit(0, 0, kClientWidth, 147, &memory, 0, 0, wxCOPY);
     }
 }

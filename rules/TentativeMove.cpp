@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/Gra.h"
 
+#include "window/WindowDrawing.h"
 #include <cstring>
 #include <utility>
 
@@ -92,7 +93,7 @@ int32_t GraFrame::HitRackOrTakeBack(int32_t x, int32_t y) {
     plansza[square.x][square.y].litera = 0;
     UpdateMoveStatus();
     {
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawBoard(dc);
     }
     return slot;
@@ -114,7 +115,7 @@ void GraFrame::PutLetterOnBoard(int32_t x, int32_t y) {
             OnInne(none);
         }
         if (!m_boardView) {
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawBlankChooser(dc);
         }
     }
@@ -158,7 +159,7 @@ void GraFrame::TakeBackLastTile() {
         ClearBlank(square.x, square.y);
         if (m_blanksPlaced > 0) --m_blanksPlaced;
         if (!m_boardView) {
-            wxClientDC dc(this);
+            WindowDC dc(this);
             if (m_blanksPlaced > m_blanksChosen) {
                 DrawBlankChooser(dc);
             } else {
@@ -178,12 +179,12 @@ void GraFrame::UnselectExchangeTile(int32_t i) {
     ReturnToRack(m_exchangeRow[i]);
     m_exchangeRow[i] = 0;
     --m_exchangeCount;
-    wxClientDC dc(this);
+    WindowDC dc(this);
     DrawExchangeRow(dc);
 }
 
 void GraFrame::UpdateExchangeButton() {
     m_btnWymien->Enable(m_exchangeCount >= 1);
-    wxClientDC dc(this);
+    WindowDC dc(this);
     DrawExchangeRow(dc);
 }

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "rules/GameTexts.h"
 
+#include "window/WindowDrawing.h"
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -181,7 +182,7 @@ void GraFrame::AcceptMove() {
     RefillRack(gra, mover->stojak);
 
     {
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawBoard(dc);
         DrawInfoPanel(dc);
     }
@@ -212,7 +213,7 @@ void GraFrame::ChallengeMove() {
         HandOnToNextPlayer();
         ResetTurnState();
         {
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawBoard(dc);
             DrawRack(dc);
             DrawExchangeRow(dc);
@@ -256,7 +257,7 @@ void GraFrame::ChallengeMove() {
     ResetTurnState();
     m_exchangeTarget = -1;
     {
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawBoard(dc);
         DrawRack(dc);
         DrawExchangeRow(dc);

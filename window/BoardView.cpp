@@ -8,6 +8,7 @@
 #include "window/WindowDrawing.h"
 
 #include <wx/bitmap.h>
+#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dragimag.h>
@@ -174,6 +175,13 @@ void GraFrame::DrawDragHover(wxDC& dc, int x, int y) {
     }
 }
 
+WindowDC::~WindowDC() {
+    // The context keeps no reliable record of where it drew (pictures and clipped fills leave
+    // no bounds), so every shown button draws again; the toolkit merges these into one paint.
+    for (wxWindow* child : window_->GetChildren())
+        if (child->IsShown() && dynamic_cast<wxBitmapButton*>(child)) child->Refresh();
+}
+
 void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
     if (withBackground) frame.DrawBackground(dc);
     frame.RefreshChooserArea(dc);
@@ -198,6 +206,6 @@ void GraFrame::Redraw(bool withBackground) {
     if (!buforEkranu.IsOk()) return;
     wxMemoryDC screen(buforEkranu);
     ComposeWindow(*this, screen, withBackground);
-    wxClientDC window(this);
+    WindowDC window(this);
     window.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
 }

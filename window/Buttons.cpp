@@ -1,5 +1,6 @@
 #include "window/GraFrame.h"
 
+#include "window/WindowDrawing.h"
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 
@@ -58,7 +59,7 @@ void GraFrame::OnInne(wxCommandEvent&) {
         m_btnPas->Hide();
         m_btnWymien->Hide();
         m_btnZamknij->Hide();
-        wxClientDC dc(this);
+        WindowDC dc(this);
         dc.SetClippingRegion(0, 0, 240, 240);
         DrawBoard(dc);
         dc.DestroyClippingRegion();

@@ -27,6 +27,25 @@ void UseFont(wxDC& dc, int pointSize, const wxColour& colour) {
     dc.SetTextForeground(colour);
 }
 
+// The handheld's narrow system face fitted every text at its size; a desktop's default face
+// is wider. A text that would run past its area is drawn a point smaller, down to the smallest
+// size that still reads well.
+constexpr int kSmallestPointSize = 6;
+
+void UseFontWithin(wxDC& dc, int pointSize, const wxColour& colour, const wxString& text,
+                   int room) {
+    UseFont(dc, pointSize, colour);
+    while (pointSize > kSmallestPointSize && dc.GetTextExtent(text).x > room)
+        UseFont(dc, --pointSize, colour);
+}
+
+// The prompt stands on the cleared strip, left of the accept button.
+constexpr int kPromptX = 3;
+constexpr int kPromptRoom = 122 - kPromptX;
+// The message lines may use the panel's whole width.
+constexpr int kMessageX = 10;
+constexpr int kMessageRoom = 238 - kMessageX;
+
 // Room the menu bar's own padding takes around a title.
 constexpr int kCaptionMargin = 32;
 
@@ -48,9 +67,10 @@ wxString FitCaption(const wxWindow& bar, int room, const wxString& text) {
 } // namespace
 
 void GraFrame::DrawInfoPanel(wxDC& dc) {
-    UseFont(dc, 8, *kolorTekstu);
     FillWithBackground(*this, dc, 0, 245, 122, 65);
-    dc.DrawText(FromCp1250(m_prompt), 3, 247);
+    const wxString prompt = FromCp1250(m_prompt);
+    UseFontWithin(dc, 8, *kolorTekstu, prompt, kPromptRoom);
+    dc.DrawText(prompt, kPromptX, 247);
     if (m_boardView) return;
 
     FillWithBackground(*this, dc, 0, 0, 160, 148);
@@ -68,9 +88,12 @@ void GraFrame::DrawInfoPanel(wxDC& dc) {
     UseFont(dc, 11, wxTheColourDatabase->Find(L"White"));
     dc.DrawText(wxString::Format(L"%d", static_cast<int>(gra->wWorku)), 201, 36);
 
-    UseFont(dc, 8, *kolorTekstu);
-    dc.DrawText(FromCp1250(m_msgLine1), 10, 110);
-    dc.DrawText(FromCp1250(m_msgLine2), 10, 124);
+    const wxString line1 = FromCp1250(m_msgLine1);
+    const wxString line2 = FromCp1250(m_msgLine2);
+    UseFontWithin(dc, 8, *kolorTekstu, line1, kMessageRoom);
+    dc.DrawText(line1, kMessageX, 110);
+    UseFontWithin(dc, 8, *kolorTekstu, line2, kMessageRoom);
+    dc.DrawText(line2, kMessageX, 124);
 }
 
 void GraFrame::DrawBlankChooser(wxDC& dc) {
@@ -91,7 +114,7 @@ void GraFrame::ShowAcceptPrompt() {
     }
     m_btnPoloz->Hide();
     m_btnInne->Hide();
-    wxClientDC dc(this);
+    WindowDC dc(this);
     DrawBoard(dc);
     std::snprintf(m_prompt, 100, "%s", Cp1250Text(GameText::kAcceptPrompt));
     dc.SetClippingRegion(3, 242, 240, 30);
@@ -106,7 +129,7 @@ void GraFrame::ShowTurnBar() {
     m_prompt[0] = 0;
     m_btnTak->Hide();
     m_btnNie->Hide();
-    wxClientDC dc(this);
+    WindowDC dc(this);
     dc.SetClippingRegion(3, 242, 240, 30);
     m_btnPoloz->Show();
     m_btnInne->Show();

@@ -64,7 +64,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         if (MoveTileToEnd(x / 16 + 1, y / 16 + 1)) {
             TakeBackLastTile();
             UpdateMoveStatus();
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawRack(dc);
             DrawBoard(dc);
             RefreshChooserArea(dc);
@@ -75,7 +75,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 UnselectExchangeTile(slot);
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                wxClientDC dc(this);
+                WindowDC dc(this);
                 DrawRack(dc);
                 DrawExchangeRow(dc);
                 DrawInfoPanel(dc);
@@ -99,7 +99,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 m_rackSlot = free;
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                wxClientDC dc(this);
+                WindowDC dc(this);
                 DrawInfoPanel(dc);
             } else {
                 const int cell = ChooserCellAt(x, y);
@@ -110,7 +110,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                     plansza[square.x][square.y].literaBlanka = ChooserLetter(cell);
                     ++m_blanksChosen;
                     UpdateMoveStatus();
-                    wxClientDC dc(this);
+                    WindowDC dc(this);
                     RefreshChooserArea(dc);
                     DrawBoard(dc);
                 }
@@ -126,7 +126,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
 
     if (type == wxEVT_LEFT_UP && m_dragState == kPressed) {
         // A tap: the letter never left the rack.
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawRack(dc);
         m_dragState = kIdle;
         m_dragImage = nullptr;
@@ -143,7 +143,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         bool placed = false;
         if (hover.x > 0 && CanDropAt(hover.x, hover.y)) {
             PutLetterOnBoard(hover.x, hover.y);
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawDragHover(dc, hover.x, hover.y);
             placed = true;
         } else if (m_exchangeTarget >= 0) {
@@ -152,13 +152,13 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
             ++m_exchangeCount;
             UpdateExchangeButton();
             UpdateMoveStatus();
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawInfoPanel(dc);
             placed = true;
         }
         if (!placed) {
             rack[m_rackSlot] = m_dragLetter;
-            wxClientDC dc(this);
+            WindowDC dc(this);
             DrawRack(dc);
         }
         m_dragState = kIdle;
@@ -182,7 +182,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
             return;
         }
         m_dragImage->Move(wxPoint(x, y));
-        wxClientDC dc(this);
+        WindowDC dc(this);
         DrawRack(dc);
         m_dragImage->Show();
         return;
@@ -190,7 +190,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
 
     if (m_dragState != kDragging) return;
     m_dragImage->Hide();
-    wxClientDC dc(this);
+    WindowDC dc(this);
     if (m_boardView && InBoardZone(x, y)) {
         const wxPoint previous = *m_hoverSquare;
         *m_hoverSquare = SquareUnder(x, y);
@@ -255,7 +255,7 @@ void GraFrame::AbandonDrag() {
     m_exchangeTarget = -1;
     m_dragState = kIdle;
     m_rackSlot = -1;
-    wxClientDC dc(this);
+    WindowDC dc(this);
     if (hover.x > 0) DrawDragHover(dc, hover.x, hover.y);
     DrawRack(dc);
     DrawExchangeRow(dc);

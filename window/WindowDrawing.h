@@ -1,6 +1,8 @@
 // Small drawing helpers shared by the game window's drawing, prompts and stylus feedback.
 #pragma once
 
+#include <wx/dcclient.h>
+
 class GraFrame;
 class wxBitmap;
 class wxDC;
@@ -18,3 +20,18 @@ const wxBitmap* SquarePicture(const GraFrame& frame, int x, int y);
 void FillWithBackground(GraFrame& frame, wxDC& dc, int x, int y, int w, int h);
 // Draws the whole window on dc in the order a full composition uses.
 void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground);
+
+// A device context on the game window itself, for the drawing that does not wait for a paint.
+// The toolkit's buttons draw into the window's own surface: whatever is drawn here under a
+// shown button erases it, and the toolkit knows nothing of it. When the context closes, the
+// shown buttons are asked to draw themselves again.
+class WindowDC : public wxClientDC {
+  public:
+    explicit WindowDC(wxWindow* window) : wxClientDC(window), window_(window) {}
+    ~WindowDC() override;
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+
+  private:
+    wxWindow* window_;
+};

@@ -197,6 +197,26 @@ TEST_F(AppTest, NextStartWindowOfTheRunHasTheDefaultColours) {
     EXPECT_EQ(*kolorAktywnego, wxColour(0, 224, 5));
 }
 
+// The options panel's check box shows its whole label inside the window, and every name the
+// seats are given by default fits its field, in whatever face the desktop gives them.
+TEST_F(AppTest, LabelsAndNamesFitTheirPlaces) {
+    StMenu* menu = Open();
+    auto* confirm = dynamic_cast<wxCheckBox*>(menu->FindWindow(ID_POTWIERDZANIE));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->GetLabel(), L"Potwierdzanie ruchu komputera");
+    EXPECT_LE(confirm->GetRect().GetRight(), 239);
+    // The label's text and the box beside it fit the control's width.
+    EXPECT_LE(confirm->GetTextExtent(confirm->GetLabel()).x + 13, confirm->GetSize().x);
+    EXPECT_GE(confirm->GetFont().GetPointSize(), 6);
+
+    for (const char* name :
+         {"Bezimienny", "Komputer I", "Komputer II", "Komputer III", "Komputer IV"}) {
+        SCOPED_TRACE(name);
+        TextWithKeyboard* field = menu->m_nameField[0];
+        EXPECT_LT(field->GetTextExtent(wxString::FromUTF8(name)).x, field->GetClientSize().x);
+    }
+}
+
 // The on-screen keyboard follows the focus of an editable name field.
 TEST_F(AppTest, KeyboardShowsWhileAnEditableNameFieldHasTheFocus) {
     StMenu* menu = Open();
