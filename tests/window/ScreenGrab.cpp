@@ -1,7 +1,7 @@
 #include "tests/window/ScreenGrab.h"
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
+#include "tests/window/WindowTestSupport.h"
+
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -9,13 +9,9 @@
 #include <X11/Xutil.h>
 
 void SettleScreen() {
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
     // The toolkit draws on its frame clock, a few milliseconds after a change is queued.
     for (int i = 0; i < 25; ++i) {
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
+        DispatchPending();
         wxMilliSleep(8);
     }
     XSync(wxGetX11Display(), False);
