@@ -1,4 +1,4 @@
-#include "tests/window/ScreenGrab.h"
+#include "tests/screen/ScreenGrab.h"
 
 #include "tests/window/WindowTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "game/Gra.h"
 #include "rules/GameTexts.h"
 #include "tests/support/WxTestMain.h"
-#include "tests/window/ScreenGrab.h"
+#include "tests/screen/ScreenGrab.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/GraFrame.h"
 
