@@ -3,6 +3,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -112,10 +113,9 @@ int StMenu::SaveConfig() {
     }
     record.potwierdzanie = potwierdzanieRuchuKomputera ? 1 : 0;
 
-    wxFFile file(DevicePathToWx(kSettingsFile), L"wb");
-    if (!file.IsOpened()) return 1;
-    const bool written = file.Write(&record, sizeof record) == sizeof record;
-    return file.Close() && written ? 0 : 1;
+    // Never written in place: an interrupted write would leave an empty file, which resets the
+    // seats and paths at the next start.
+    return ReplaceFile(DevicePathToWx(kSettingsFile), &record, sizeof record) ? 0 : 1;
 }
 
 int StMenu::LoadConfig() {

@@ -2,6 +2,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/app/AppTestSupport.h"
@@ -77,6 +78,39 @@ TEST_F(AppTest, SettingsRoundTripKeepsEveryByte) {
     EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
     menu->SaveConfig();
     EXPECT_EQ(ReadFile(SettingsPath())[712], 0);
+}
+
+namespace {
+int interruptions = 0;
+bool Interrupt(const wxString& temporaryPath) {
+    ++interruptions;
+    // The new contents are whole in the temporary file at this moment.
+    EXPECT_EQ(ReadFile(std::string(temporaryPath.fn_str())).size(), 713u);
+    return false;
+}
+} // namespace
+
+// A write cut off between writing and taking the old file's place leaves the old file whole.
+TEST_F(AppTest, InterruptedSettingsWriteLeavesTheOldFile) {
+    StMenu* menu = Open();
+    menu->m_nameField[0]->ChangeValue(L"Stary");
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string old = ReadFile(SettingsPath());
+    ASSERT_EQ(old.size(), 713u);
+
+    menu->m_nameField[0]->ChangeValue(L"Nowy");
+    interruptions = 0;
+    const BeforeReplaceHook previous = SetBeforeReplaceHook(Interrupt);
+    EXPECT_EQ(menu->SaveConfig(), 1);
+    SetBeforeReplaceHook(previous);
+    EXPECT_EQ(interruptions, 1);
+    EXPECT_EQ(ReadFile(SettingsPath()), old);
+
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string now = ReadFile(SettingsPath());
+    ASSERT_EQ(now.size(), 713u);
+    EXPECT_EQ(Field(now, 300), "Nowy");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".tmp"));
 }
 
 TEST_F(AppTest, SeatKindsSetFieldsPicturesAndCounts) {
