@@ -71,8 +71,8 @@ char** PathSlot(int which) {
 } // namespace
 
 int ReadConfig() {
-    wxFFile file(DevicePathToWx(kSettingsFile), L"rb");
-    if (!file.IsOpened()) return 1;
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(kSettingsFile), &file)) return 1;
     unsigned char buffer[3 * kFieldSize];
     ConfigRecord record;
     ParseConfig(buffer, ReadRecord(file, buffer, sizeof buffer), &record);
@@ -119,8 +119,8 @@ int StMenu::SaveConfig() {
 }
 
 int StMenu::LoadConfig() {
-    wxFFile file(DevicePathToWx(kSettingsFile), L"rb");
-    if (!file.IsOpened()) return 1;
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(kSettingsFile), &file)) return 1;
     unsigned char buffer[kConfigSize];
     ConfigRecord record;
     ParseConfig(buffer, ReadRecord(file, buffer, sizeof buffer), &record);
@@ -162,8 +162,8 @@ void StMenu::OnStyl(wxCommandEvent&) {
     if (ShowFileDialog(chooser, &chosen) != wxID_OK) return;
 
     m_noPaint = 1;
-    wxFFile file(chosen, L"rb");
-    if (!file.IsOpened()) {
+    wxFFile file;
+    if (!OpenFileForReading(chosen, &file)) {
         m_noPaint = 0;
         return;
     }

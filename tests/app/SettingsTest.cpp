@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -331,6 +332,21 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
         EXPECT_TRUE(Near(BackgroundAt(0, 0), *wxRED));
     }
+}
+
+// A FIFO chosen as the style is not opened: the chooser returns at once and nothing changes.
+TEST_F(StyleTest, FifoChosenAsStyleChangesNothing) {
+    Open();
+    Answers() = DialogAnswers();
+    std::filesystem::create_directories(data_.File("style"));
+    ASSERT_EQ(mkfifo(data_.File("style/fifo.tmt").c_str(), 0600), 0);
+    Answers().chosenPath = data_.File("style/fifo.tmt");
+    Click(menu_, ID_STYL); // before, the open waited for a writer for ever
+    EXPECT_EQ(Answers().fileDialogs, 1);
+    EXPECT_STREQ(plikTla, kDefaultBackground);
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+    EXPECT_EQ(menu_->m_noPaint, 0);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
 // A file picked in a chooser is stored the way the settings file keeps paths.
