@@ -4,12 +4,27 @@
 #include "app/ProgramData.h"
 #include "app/SingleInstance.h"
 #include "app/StMenu.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
 #include "window/GraFrame.h"
 #include "window/Pictures.h"
 
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/image.h>
+
+bool CheckDataFolder() {
+    if (DataRootFound()) return true;
+    // Without its data the program has no pictures, dictionary or settings: a start window
+    // without buttons would only puzzle the user.
+    ShowMessage(nullptr,
+                wxString::Format(wxString::FromUTF8("Nie znaleziono katalogu danych programu "
+                                                    "„pelmora-data”. Program szuka go w katalogu "
+                                                    "%s i w trzech katalogach nad nim."),
+                                 wxString::FromUTF8(ProgramFolder().c_str())),
+                L"Tobrel's Pelmora PL");
+    return false;
+}
 
 void StartProgram() {
     wxFont::SetDefaultEncoding(wxFONTENCODING_CP1250);
@@ -47,6 +62,7 @@ void RaiseProgramWindow() {
 }
 
 bool MyApp::OnInit() {
+    if (!CheckDataFolder()) return false;
     // A second copy hands over to the running one and ends without a window.
     const std::string folder = InstanceFolder();
     if (!folder.empty() && !ClaimSingleInstance(folder)) {

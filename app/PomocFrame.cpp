@@ -1,6 +1,7 @@
 #include "app/PomocFrame.h"
 
 #include "app/ProgramData.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -33,8 +34,8 @@ wxString DecodePage(const std::vector<char>& bytes) {
 } // namespace
 
 bool ShowHtmlFile(wxHtmlWindow* view, const char* devicePath) {
-    wxFFile file(DevicePathToWx(devicePath), L"rb");
-    if (!file.IsOpened()) {
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(devicePath), &file)) {
         view->SetPage(wxEmptyString);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -70,8 +71,8 @@ char** PathSlot(int which) {
 } // namespace
 
 int ReadConfig() {
-    wxFFile file(DevicePathToWx(kSettingsFile), L"rb");
-    if (!file.IsOpened()) return 1;
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(kSettingsFile), &file)) return 1;
     unsigned char buffer[3 * kFieldSize];
     ConfigRecord record;
     ParseConfig(buffer, ReadRecord(file, buffer, sizeof buffer), &record);
@@ -112,15 +113,14 @@ int StMenu::SaveConfig() {
     }
     record.potwierdzanie = potwierdzanieRuchuKomputera ? 1 : 0;
 
-    wxFFile file(DevicePathToWx(kSettingsFile), L"wb");
-    if (!file.IsOpened()) return 1;
-    const bool written = file.Write(&record, sizeof record) == sizeof record;
-    return file.Close() && written ? 0 : 1;
+    // Never written in place: an interrupted write would leave an empty file, which resets the
+    // seats and paths at the next start.
+    return ReplaceFile(DevicePathToWx(kSettingsFile), &record, sizeof record) ? 0 : 1;
 }
 
 int StMenu::LoadConfig() {
-    wxFFile file(DevicePathToWx(kSettingsFile), L"rb");
-    if (!file.IsOpened()) return 1;
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(kSettingsFile), &file)) return 1;
     unsigned char buffer[kConfigSize];
     ConfigRecord record;
     ParseConfig(buffer, ReadRecord(file, buffer, sizeof buffer), &record);
@@ -162,8 +162,8 @@ void StMenu::OnStyl(wxCommandEvent&) {
     if (ShowFileDialog(chooser, &chosen) != wxID_OK) return;
 
     m_noPaint = 1;
-    wxFFile file(chosen, L"rb");
-    if (!file.IsOpened()) {
+    wxFFile file;
+    if (!OpenFileForReading(chosen, &file)) {
         m_noPaint = 0;
         return;
     }

@@ -1,46 +1,142 @@
 #include "app/SingleInstance.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <wx/ipc.h>
+#include <wx/app.h>
 #include <wx/snglinst.h>
+
+const char kRaiseRequest[] = "pelmora raise\n";
 
 namespace {
 
-const wchar_t kTopic[] = L"pelmora";
-const wchar_t kRaise[] = L"raise";
+constexpr size_t kRequestLength = sizeof kRaiseRequest - 1;
+const char kAnswer[] = "ok\n";
+constexpr size_t kAnswerLength = sizeof kAnswer - 1;
+// How long a peer may take to send its request once connected; the channel serves one peer at
+// a time, so a silent peer holds up the next one no longer than this.
+constexpr int kPeerMilliseconds = 1000;
+// How long a second copy waits for the running one to answer.
+constexpr int kAnswerMilliseconds = 5000;
 
 std::unique_ptr<wxSingleInstanceChecker> checker;
 
-class RaiseConnection : public wxConnection {
+bool SocketAddress(const std::string& path, sockaddr_un* address) {
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (path.size() >= sizeof address->sun_path) return false;
+    std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Milliseconds left before deadline, 0 once it has passed.
+int Left(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Reads what a peer sends until it closes its side, but never more than limit bytes and never
+// longer than the deadline. False when the peer sent more, or did not finish in time.
+bool ReadBounded(int fd, size_t limit, int milliseconds, std::string* received) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    char buffer[32];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, Left(deadline));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (received->size() + static_cast<size_t>(n) > limit) return false;
+        received->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+void SendAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n <= 0) return;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+// The listening side: a thread of its own accepts one peer at a time, so that no peer's bytes
+// are ever waited for on the user-interface thread.
+class Channel {
   public:
-    explicit RaiseConnection(void (*onRaise)()) : onRaise_(onRaise) {}
-    bool OnExec(const wxString& topic, const wxString& data) override {
-        return HandleInstanceRequest(topic, data, onRaise_);
+    Channel(int listener, std::string path, void (*onRaise)())
+        : listener_(listener), path_(std::move(path)), onRaise_(onRaise) {}
+    ~Channel() {
+        stop_ = true;
+        const char wake = 0;
+        if (write(wake_[1], &wake, 1) < 0) {
+            // the thread also ends at its next wake-up; nothing else can be done here
+        }
+        if (thread_.joinable()) thread_.join();
+        close(listener_);
+        close(wake_[0]);
+        close(wake_[1]);
+        unlink(path_.c_str());
+    }
+    bool Start() {
+        if (pipe2(wake_, O_CLOEXEC) != 0) {
+            wake_[0] = wake_[1] = -1;
+            return false;
+        }
+        thread_ = std::thread([this] { Serve(); });
+        return true;
     }
 
   private:
-    void (*onRaise_)();
-};
-
-class RaiseServer : public wxServer {
-  public:
-    explicit RaiseServer(void (*onRaise)()) : onRaise_(onRaise) {}
-    wxConnectionBase* OnAcceptConnection(const wxString& topic) override {
-        if (topic != kTopic) return nullptr;
-        return new RaiseConnection(onRaise_);
+    void Serve() {
+        while (!stop_) {
+            pollfd p[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (poll(p, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (stop_ || (p[1].revents & POLLIN)) return;
+            const int peer = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (peer < 0) continue;
+            std::string received;
+            const bool whole = ReadBounded(peer, kRequestLength, kPeerMilliseconds, &received);
+            if (whole && received == kRaiseRequest) {
+                SendAll(peer, kAnswer, kAnswerLength);
+                void (*onRaise)() = onRaise_;
+                if (wxTheApp)
+                    wxTheApp->CallAfter(
+                        [onRaise] { HandleInstanceRequest(kRaiseRequest, onRaise); });
+            }
+            close(peer);
+        }
     }
 
-  private:
+    int listener_;
+    int wake_[2] = {-1, -1};
+    std::string path_;
     void (*onRaise_)();
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
-std::unique_ptr<RaiseServer> server;
+std::unique_ptr<Channel> channel;
 
 } // namespace
 
@@ -74,29 +170,50 @@ bool ClaimSingleInstance(const std::string& folder) {
 }
 
 bool AskRunningCopyToRaise(const std::string& folder) {
-    wxClient client;
-    std::unique_ptr<wxConnectionBase> connection(client.MakeConnection(
-        L"localhost", wxString::FromUTF8(InstanceSocket(folder).c_str()), kTopic));
-    if (!connection) return false;
-    const bool done = connection->Execute(kRaise);
-    connection->Disconnect();
-    return done;
+    sockaddr_un address;
+    if (!SocketAddress(InstanceSocket(folder), &address)) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool answered = false;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        SendAll(fd, kRaiseRequest, kRequestLength);
+        shutdown(fd, SHUT_WR);
+        std::string answer;
+        answered =
+            ReadBounded(fd, kAnswerLength, kAnswerMilliseconds, &answer) && answer == kAnswer;
+    }
+    close(fd);
+    return answered;
 }
 
 bool StartInstanceChannel(const std::string& folder, void (*onRaise)()) {
-    server = std::make_unique<RaiseServer>(onRaise);
-    if (server->Create(wxString::FromUTF8(InstanceSocket(folder).c_str()))) return true;
-    server.reset();
+    channel.reset();
+    const std::string path = InstanceSocket(folder);
+    sockaddr_un address;
+    if (!SocketAddress(path, &address)) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // This copy holds the lock: a socket left there belongs to a copy that has ended.
+    unlink(path.c_str());
+    // The folder admits nobody else already; the socket itself is kept to this user too.
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(path.c_str(), 0600) != 0 || listen(fd, 4) != 0) {
+        close(fd);
+        return false;
+    }
+    channel = std::make_unique<Channel>(fd, path, onRaise);
+    if (channel->Start()) return true;
+    channel.reset();
     return false;
 }
 
 void StopSingleInstance() {
-    server.reset();
+    channel.reset();
     checker.reset();
 }
 
-bool HandleInstanceRequest(const wxString& topic, const wxString& request, void (*onRaise)()) {
-    if (topic != kTopic || request != kRaise) return false;
+bool HandleInstanceRequest(const std::string& received, void (*onRaise)()) {
+    if (received != kRaiseRequest) return false;
     if (onRaise) onRaise();
     return true;
 }

@@ -1,11 +1,11 @@
 // Only one copy of the program runs for a user. The running copy listens on a UNIX socket in a
 // folder that only this user can enter; a second copy asks it to come to the front and ends.
-// The channel carries one request, "raise"; anything else that arrives is ignored.
+// The channel carries one short request of fixed bytes; a peer's bytes are read up to a small
+// limit and for a short time only, off the user-interface thread, and anything else is dropped.
 #pragma once
 
+#include <cstddef>
 #include <string>
-
-class wxString;
 
 // The private folder of the lock and the socket: $XDG_RUNTIME_DIR/pelmora, or
 // /tmp/pelmora-<uid> without a runtime folder. It is created with mode 0700 and used only when
@@ -22,9 +22,11 @@ bool StartInstanceChannel(const std::string& folder, void (*onRaise)());
 // Stops listening and gives the lock up.
 void StopSingleInstance();
 
-// What the channel does with a request: only "raise" on the program's topic is carried out
-// (onRaise is called and the result is true); anything else is refused.
-bool HandleInstanceRequest(const wxString& topic, const wxString& request, void (*onRaise)());
+// The one request of the channel, sent whole, after which the sender closes its side.
+extern const char kRaiseRequest[];
+// What the channel does with the bytes a peer sent before closing its side: exactly the raise
+// request is carried out (onRaise is called and the result is true); anything else is refused.
+bool HandleInstanceRequest(const std::string& received, void (*onRaise)());
 
 // The socket of a folder.
 std::string InstanceSocket(const std::string& folder);

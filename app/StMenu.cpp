@@ -4,6 +4,7 @@
 #include "app/ProgramData.h"
 #include "app/TextWithKeyboard.h"
 #include "platform/Paths.h"
+#include "platform/PictureFile.h"
 #include "window/Pictures.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ template <typename T> void DeleteAndClear(T*& p) {
 
 wxBitmap* LoadPictureFile(const char* devicePath) {
     wxImage image;
-    if (devicePath) image.LoadFile(DevicePathToWx(devicePath), wxBITMAP_TYPE_JPEG, -1);
+    if (devicePath) LoadJpegPicture(DevicePathToWx(devicePath), &image);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 

@@ -1,5 +1,6 @@
 #include "dictionary/Dawg.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr unsigned kEndOfWordFlag = 76;
 constexpr unsigned kLastSiblingFlag = 38;
+// Nodes 0 .. nodesWritten - 1 may hold something of a graph loaded since the last clearing.
+uint32_t nodesWritten = 0;
 constexpr uint32_t kRecordsPerRead = static_cast<uint32_t>(kDawgReadChunk / kDawgRecordSize);
 static_assert(kDawgReadChunk % kDawgRecordSize == 0, "a read never splits a record");
 
@@ -42,10 +45,11 @@ uint32_t DecodeChild(const unsigned char* r) {
     return value;
 }
 
-// Checks n records of a graph of total nodes: byte 4 valid, child 0 (no followers) or one of
-// nodes 1 .. total - 1.
-bool CheckRecords(const unsigned char* buffer, uint32_t n, uint32_t total) {
-    for (uint32_t i = 0; i < n; ++i) {
+// Checks n records, the first of them node first, of a graph of total nodes: byte 4 valid,
+// child 0 (no followers) or one of nodes 1 .. total - 1. Node 0 is no part of the graph: what
+// it holds is never walked, so it is not checked.
+bool CheckRecords(const unsigned char* buffer, uint32_t n, uint32_t first, uint32_t total) {
+    for (uint32_t i = first == 0 ? 1 : 0; i < n; ++i) {
         const unsigned char* r = buffer + kDawgRecordSize * i;
         if (!ValidInfoByte(r[4])) return false;
         const uint32_t child = DecodeChild(r);
@@ -80,11 +84,11 @@ enum class ReadResult { kLoaded, kUnreadable, kMalformed };
 ReadResult ReadRecords(wxFFile& file) {
     const wxFileOffset length = file.Length();
     if (length < 0) return ReadResult::kUnreadable;
+    // The 1 to 4 bytes after the last whole record are no record and are dropped.
+    const wxFileOffset records = length / static_cast<wxFileOffset>(kDawgRecordSize);
     // A longer file would not fit the graph, and a cut graph points past its end.
-    if (length > static_cast<wxFileOffset>(kDawgCapacity * kDawgRecordSize) ||
-        length % static_cast<wxFileOffset>(kDawgRecordSize) != 0)
-        return ReadResult::kMalformed;
-    const uint32_t total = static_cast<uint32_t>(length / kDawgRecordSize);
+    if (records > static_cast<wxFileOffset>(kDawgCapacity)) return ReadResult::kMalformed;
+    const uint32_t total = static_cast<uint32_t>(records);
     // As large as one read needs: a small file does not cost a megabyte.
     const size_t bufferSize = total < kRecordsPerRead ? total * kDawgRecordSize : kDawgReadChunk;
     if (bufferSize > 0) {
@@ -97,21 +101,30 @@ ReadResult ReadRecords(wxFFile& file) {
         const size_t want = n * kDawgRecordSize;
         // A short read (an error, or a file that shrank) ends the load.
         if (file.Read(dawgReadBuffer, want) != want) return ReadResult::kUnreadable;
-        if (!CheckRecords(dawgReadBuffer, n, total)) return ReadResult::kMalformed;
+        if (!CheckRecords(dawgReadBuffer, n, dawgCount, total)) return ReadResult::kMalformed;
         ParseDictionaryRecords(dawgReadBuffer, n);
         remaining -= n;
     }
-    // Every list must end inside the graph; only the last run can reach its end.
-    if (total > 0 && !dawg[total - 1].lastSibling) return ReadResult::kMalformed;
+    // Every list of the graph (nodes 1 on) must end inside it; only the last run can reach
+    // its end.
+    if (total > 1 && !dawg[total - 1].lastSibling) return ReadResult::kMalformed;
     return ReadResult::kLoaded;
+}
+
+void ReportRefusal(ReadResult result, const wxString& name) {
+    // Shown in the window library's error box, as a file that cannot be opened is.
+    if (result == ReadResult::kUnreadable)
+        wxLogError(L"Nie można odczytać pliku słownika '%s'.", name);
+    else
+        wxLogError(L"Plik słownika '%s' jest uszkodzony.", name);
 }
 
 } // namespace
 
 bool CheckDictionaryRecords(const unsigned char* buffer, uint32_t count) {
     if (count > kDawgCapacity) return false;
-    if (!CheckRecords(buffer, count, count)) return false;
-    return count == 0 || EndsList(buffer[kDawgRecordSize * (count - 1) + 4]);
+    if (!CheckRecords(buffer, count, 0, count)) return false;
+    return count < 2 || EndsList(buffer[kDawgRecordSize * (count - 1) + 4]);
 }
 
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
@@ -132,6 +145,7 @@ void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
         node.letter = IndexToLetter(static_cast<int>(info));
         node.child = DecodeChild(r);
         ++dawgCount;
+        if (dawgCount > nodesWritten) nodesWritten = dawgCount;
     }
 }
 
@@ -141,21 +155,31 @@ int ReadDictionary(wxFFile& file) {
     std::free(dawgReadBuffer);
     dawgReadBuffer = nullptr;
     if (result == ReadResult::kLoaded) return 0;
+    // Nothing of a refused file stays, not even the chunks read before the fault was seen;
+    // the previous graph was dropped before the load began.
     dawgCount = 0;
-    // Reported the way the window library reports a file it cannot open.
-    if (result == ReadResult::kUnreadable)
-        wxLogError(L"Cannot read the dictionary file '%s'.", file.GetName());
-    else
-        wxLogError(L"'%s' is not a dictionary file.", file.GetName());
+    std::memset(dawg, 0, nodesWritten * sizeof dawg[0]);
+    nodesWritten = 0;
+    ReportRefusal(result, file.GetName());
     return 1;
 }
 
 int LoadDictionary() {
     dawgCount = 0;
-    wxFFile file(DevicePathToWx(plikSlownika), L"rb");
-    // When it cannot be opened, the file class has reported it already.
-    if (!file.IsOpened()) return 1;
-    return ReadDictionary(file);
+    const wxString path = DevicePathToWx(plikSlownika);
+    wxFFile file;
+    switch (OpenRegularFile(path, &file)) {
+    case OpenResult::kOpened:
+        return ReadDictionary(file);
+    case OpenResult::kNotAFile:
+        // A FIFO or a device holds no dictionary, whatever it would deliver.
+        ReportRefusal(ReadResult::kMalformed, path);
+        return 1;
+    case OpenResult::kCannotOpen:
+        // Reported already, as the window library reports a file it cannot open.
+        break;
+    }
+    return 1;
 }
 
 uint32_t LookupWord(const char* word, uint32_t* matched) {

@@ -32,8 +32,10 @@ extern char* plikSlownika;
 extern const char kDefaultDictionaryFile[];
 
 // Loads the file named by plikSlownika, replacing the graph. 0 when it was loaded; 1 when it
-// cannot be opened, cannot be read or is not a well-formed dictionary. On 1 the graph is left
-// empty and the failure is reported through the window library's log, as a failed open is.
+// cannot be opened, is no regular file, cannot be read or is not a well-formed dictionary. On
+// 1 the graph is left empty, every node cleared, and the failure is reported through the
+// window library's log, as a failed open is. The 1 to 4 bytes after the last whole record of
+// a file are dropped.
 int LoadDictionary();
 // What LoadDictionary does once the file is open: reads it into the graph, or leaves the
 // graph empty and reports the failure. 0 when it was loaded, 1 when it was not.
@@ -42,8 +44,8 @@ int ReadDictionary(wxFFile& file);
 // not fit in the graph are not stored.
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count);
 // True when count records form a graph the lookups can walk safely: at most kDawgCapacity of
-// them, every byte 4 valid, every child 0 or inside the records (not node 0), and the last
-// record ending its list.
+// them, every byte 4 valid and every child 0 or inside the records (not node 0), and with two
+// records or more the last ending its list. Node 0 is no part of the graph and is not checked.
 bool CheckDictionaryRecords(const unsigned char* buffer, uint32_t count);
 
 // Follows word from the root list: returns the last node matched (0 = none), *matched the

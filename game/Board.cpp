@@ -1,5 +1,6 @@
 #include "game/Board.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -69,8 +70,8 @@ void InitBoard(const char* layoutPath) {
         }
     }
 
-    wxFFile file(DevicePathToWx(layoutPath), L"rb");
-    if (!file.IsOpened()) return;
+    wxFFile file;
+    if (!OpenFileForReading(DevicePathToWx(layoutPath), &file)) return;
     // Fixed width: 15 codes then two line-end bytes per row; a short file leaves the rest plain.
     unsigned char line[17];
     for (int y = 1; y <= 15; ++y) {

@@ -23,12 +23,17 @@ bool IsDirectory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string FindRootFromExecutable() {
+std::string Executable() {
     char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return "pelmora-data";
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return std::string();
     exe[n] = 0;
-    std::string dir(exe);
+    return exe;
+}
+
+std::string FindRootFromExecutable() {
+    std::string dir = Executable();
+    if (dir.empty()) return "pelmora-data";
     // Look beside the executable and up to three folders above it, so that the program and
     // the test programs of the build tree find the same data folder.
     for (int up = 0; up < 4; ++up) {
@@ -50,6 +55,18 @@ std::string DataRoot() {
 
 void SetDataRoot(const std::string& folder) {
     Root() = folder;
+}
+
+bool DataRootFound() {
+    return IsDirectory(DataRoot());
+}
+
+std::string ProgramFolder() {
+    std::string exe = Executable();
+    const size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    exe.erase(slash == 0 ? 1 : slash);
+    return exe;
 }
 
 std::string MapPath(const char* devicePath) {

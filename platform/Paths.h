@@ -15,6 +15,11 @@ extern const char kInstallPrefix[];
 std::string DataRoot();
 // Points the install prefix at another folder (tests use their own).
 void SetDataRoot(const std::string& folder);
+// True when the data folder exists. Without it DataRoot names "pelmora-data" relative to the
+// working folder, which is almost never the one meant.
+bool DataRootFound();
+// The folder the program's executable lies in ("" when it cannot be told).
+std::string ProgramFolder();
 
 // Device form -> host path: the install prefix becomes the data folder and its backslashes
 // become slashes. A path without the prefix is returned unchanged.

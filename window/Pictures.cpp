@@ -2,6 +2,7 @@
 
 #include "app/ProgramData.h"
 #include "platform/Paths.h"
+#include "platform/PictureFile.h"
 #include "window/GraFrame.h"
 
 #include <cstdio>
@@ -76,7 +77,7 @@ void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
 wxBitmap* LoadPicture(wxImage& image, const char* path) {
     // A picture that cannot be read leaves an empty bitmap, which draws nothing.
     image.Destroy();
-    if (path) image.LoadFile(DevicePathToWx(path), wxBITMAP_TYPE_JPEG, -1);
+    if (path) LoadJpegPicture(DevicePathToWx(path), &image);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 

@@ -2,6 +2,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "tests/app/AppTestSupport.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -77,6 +79,39 @@ TEST_F(AppTest, SettingsRoundTripKeepsEveryByte) {
     EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
     menu->SaveConfig();
     EXPECT_EQ(ReadFile(SettingsPath())[712], 0);
+}
+
+namespace {
+int interruptions = 0;
+bool Interrupt(const wxString& temporaryPath) {
+    ++interruptions;
+    // The new contents are whole in the temporary file at this moment.
+    EXPECT_EQ(ReadFile(std::string(temporaryPath.fn_str())).size(), 713u);
+    return false;
+}
+} // namespace
+
+// A write cut off between writing and taking the old file's place leaves the old file whole.
+TEST_F(AppTest, InterruptedSettingsWriteLeavesTheOldFile) {
+    StMenu* menu = Open();
+    menu->m_nameField[0]->ChangeValue(L"Stary");
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string old = ReadFile(SettingsPath());
+    ASSERT_EQ(old.size(), 713u);
+
+    menu->m_nameField[0]->ChangeValue(L"Nowy");
+    interruptions = 0;
+    const BeforeReplaceHook previous = SetBeforeReplaceHook(Interrupt);
+    EXPECT_EQ(menu->SaveConfig(), 1);
+    SetBeforeReplaceHook(previous);
+    EXPECT_EQ(interruptions, 1);
+    EXPECT_EQ(ReadFile(SettingsPath()), old);
+
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string now = ReadFile(SettingsPath());
+    ASSERT_EQ(now.size(), 713u);
+    EXPECT_EQ(Field(now, 300), "Nowy");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".tmp"));
 }
 
 TEST_F(AppTest, SeatKindsSetFieldsPicturesAndCounts) {
@@ -297,6 +332,21 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
         EXPECT_TRUE(Near(BackgroundAt(0, 0), *wxRED));
     }
+}
+
+// A FIFO chosen as the style is not opened: the chooser returns at once and nothing changes.
+TEST_F(StyleTest, FifoChosenAsStyleChangesNothing) {
+    Open();
+    Answers() = DialogAnswers();
+    std::filesystem::create_directories(data_.File("style"));
+    ASSERT_EQ(mkfifo(data_.File("style/fifo.tmt").c_str(), 0600), 0);
+    Answers().chosenPath = data_.File("style/fifo.tmt");
+    Click(menu_, ID_STYL); // before, the open waited for a writer for ever
+    EXPECT_EQ(Answers().fileDialogs, 1);
+    EXPECT_STREQ(plikTla, kDefaultBackground);
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+    EXPECT_EQ(menu_->m_noPaint, 0);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
 // A file picked in a chooser is stored the way the settings file keeps paths.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -70,17 +71,34 @@ long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process 
     return wxExecute(argv, flags, process, &env);
 }
 
-// Sends bytes that are no request of the channel.
-void SendGarbage(const std::string& socketPath) {
+// Connects to the channel and sends bytes; the connection stays open until closed.
+int SendBytes(const std::string& socketPath, const std::string& bytes) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
+    EXPECT_GE(fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const char junk[] = "\x07\xff\xffquit\nraise\n\x00\x01";
-    ASSERT_GT(write(fd, junk, sizeof junk), 0);
-    close(fd);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    return fd;
+}
+
+// Sends bytes that are no request of the channel.
+void SendGarbage(const std::string& socketPath) {
+    close(SendBytes(socketPath, std::string("\x07\xff\xffquit\nraise\n\x00\x01", 16)));
+}
+
+// The window library's IPC connect code and then a topic length of about 4 GiB: the bytes that
+// made a copy listening through the library allocate gigabytes and freeze.
+const std::string kHostile("\x0a\xf0\xff\xff\xff", 5);
+
+// True when the other side closes the connection within the given time (with bytes of ours
+// left unread there, the close shows as a reset).
+bool DroppedWithin(int fd, int milliseconds) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, milliseconds) != 1) return false;
+    char c;
+    return read(fd, &c, 1) <= 0;
 }
 
 void Wait(int milliseconds) {
@@ -127,18 +145,62 @@ TEST(SingleInstance, FolderIsPrivateOrRefused) {
 
 TEST(SingleInstance, ChannelCarriesOnlyTheRaiseRequest) {
     const struct {
-        const wchar_t* topic;
-        const wchar_t* request;
+        std::string request;
         bool raised;
     } cases[] = {
-        {L"pelmora", L"raise", true}, {L"pelmora", L"quit", false},   {L"pelmora", L"", false},
-        {L"other", L"raise", false},  {L"pelmora", L"raise ", false},
+        {"pelmora raise\n", true},
+        {"pelmora quit\n", false},
+        {"", false},
+        {"pelmora raise", false},
+        {"pelmora raise\n\n", false},
+        {"other raise\n", false},
+        {std::string("pelmora raise\n\0", 15), false},
+        {kHostile, false},
     };
     for (const auto& c : cases) {
         raises = 0;
-        EXPECT_EQ(HandleInstanceRequest(c.topic, c.request, CountRaise), c.raised) << c.request;
+        EXPECT_EQ(HandleInstanceRequest(c.request, CountRaise), c.raised) << c.request;
         EXPECT_EQ(raises, c.raised ? 1 : 0);
     }
+}
+
+// A peer that sends too much, or sends part of something and then nothing, is dropped soon;
+// the channel then serves the next peer, and nothing of it runs on the user-interface thread.
+TEST(SingleInstance, HostilePeersAreDroppedAndTheChannelAnswers) {
+    RuntimeFolder runtime;
+    const std::string folder = InstanceFolder();
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(ClaimSingleInstance(folder));
+    ASSERT_TRUE(StartInstanceChannel(folder, CountRaise));
+    const std::string socketPath = InstanceSocket(folder);
+    raises = 0;
+
+    const int hostile = SendBytes(socketPath, kHostile); // and then silence, the socket open
+    EXPECT_TRUE(DroppedWithin(hostile, 3000));
+    close(hostile);
+    const int flood = SendBytes(socketPath, std::string(4096, '\xff'));
+    EXPECT_TRUE(DroppedWithin(flood, 3000));
+    close(flood);
+    const int silent = SendBytes(socketPath, ""); // connects and sends nothing
+    const int waiting = SendBytes(socketPath, kRaiseRequest);
+    shutdown(waiting, SHUT_WR);
+    EXPECT_TRUE(DroppedWithin(silent, 3000));
+    close(silent);
+    char answer[8] = {};
+    pollfd p{waiting, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 3000), 1);
+    EXPECT_EQ(read(waiting, answer, sizeof answer), 3);
+    EXPECT_STREQ(answer, "ok\n");
+    close(waiting);
+    Wait(100);
+    EXPECT_EQ(raises, 1);
+
+    SendGarbage(socketPath);
+    EXPECT_TRUE(AskRunningCopyToRaise(folder));
+    Wait(100);
+    EXPECT_EQ(raises, 2);
+    StopSingleInstance();
+    EXPECT_FALSE(AskRunningCopyToRaise(folder));
 }
 
 // This test program plays the running copy; the real program, started again, hands over.
@@ -176,6 +238,11 @@ TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
         Wait(100);
     EXPECT_TRUE(fs::exists(socketPath)) << "the first copy did not come up";
     if (fs::exists(socketPath)) {
+        // The hostile bytes leave the copy answering.
+        const int hostile = SendBytes(socketPath, kHostile);
+        Wait(300);
+        EXPECT_TRUE(AskRunningCopyToRaise(runtime.Instance()));
+        close(hostile);
         EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
         Wait(200);
         EXPECT_FALSE(first->ended); // the first copy still runs

@@ -7,13 +7,17 @@
 #include "dictionary/DawgBuilder.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/WxTestMain.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
 #include "window/Pictures.h"
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
+#include <wx/msgdlg.h>
 
 namespace {
 
@@ -91,4 +95,34 @@ TEST_F(StartupTest, SettingsFileGivesPathsSeatsAndDictionary) {
     EXPECT_EQ(stMenu->m_playerCount, 2);
     EXPECT_EQ(stMenu->m_humanCount, 1);
     EXPECT_EQ(potwierdzanieRuchuKomputera, 1);
+}
+
+namespace {
+std::vector<wxString> shownMessages;
+int RecordMessage(wxDialog& dialog) {
+    if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        shownMessages.push_back(box->GetMessage());
+    return wxID_OK;
+}
+} // namespace
+
+// Without its data folder the program names the folder it looked for and where, and starts
+// nothing, where it used to show a start window without buttons.
+TEST_F(StartupTest, MissingDataFolderIsNamedAndNothingStarts) {
+    const std::string saved = DataRoot();
+    shownMessages.clear();
+    const ModalHook previous = SetModalHook(RecordMessage);
+    SetDataRoot(saved + "/nowhere/pelmora-data");
+    EXPECT_FALSE(CheckDataFolder());
+    SetDataRoot(saved);
+    EXPECT_TRUE(CheckDataFolder());
+    SetModalHook(previous);
+    ASSERT_EQ(shownMessages.size(), 1u);
+    const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(shownMessages[0],
+              wxString::FromUTF8(("Nie znaleziono katalogu danych programu „pelmora-data”. "
+                                  "Program szuka go w katalogu " +
+                                  folder + " i w trzech katalogach nad nim.")
+                                     .c_str()));
+    EXPECT_EQ(stMenu, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -23,10 +24,13 @@ class RecordingLog : public wxLog {
     RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
     ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
     int errors = 0;
+    wxString last; // the text of the last error
 
   protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override {
-        if (level <= wxLOG_Error) ++errors;
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+        if (level > wxLOG_Error) return;
+        ++errors;
+        last = text;
     }
 
   private:
@@ -200,15 +204,15 @@ TEST_F(LoaderTest, MalformedFilesAreRefused) {
         bytes[5 * 1 + 4] = static_cast<char>(value);
         return bytes;
     };
-    auto withChild = [&](std::string indexBytes) { return indexBytes + good.substr(4); };
+    // The child of node 1, the root list's first node.
+    auto withChild = [&](std::string indexBytes) {
+        return good.substr(0, 5) + indexBytes + good.substr(9);
+    };
     struct Case {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"more records than the graph holds", tooLarge},
-        // A 7-byte file: one record and two bytes more; the length shows it is damaged.
-        {"length not a multiple of five", good.substr(0, 7)},
-        {"length not a multiple of five, longer", good + "x"},
         {"byte 4 of 0", withByte4(0)},
         {"byte 4 of 38", withByte4(38)},
         {"byte 4 of 76", withByte4(76)},
@@ -219,7 +223,8 @@ TEST_F(LoaderTest, MalformedFilesAreRefused) {
         {"child far past the end", withChild(Record(399999, 1, true, false).substr(0, 4))},
         {"child read as -56", withChild(Bytes({0, 0, 0, 0xC8}))},
         {"last record not ending its list", good.substr(0, 15) + Record(0, 1, false, true)},
-        {"single record not ending its list", Record(0, 1, false, false)},
+        {"two records, the last not ending its list",
+         Record(0, 1, true, false) + Record(0, 1, false, true)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +234,71 @@ TEST_F(LoaderTest, MalformedFilesAreRefused) {
         EXPECT_EQ(dawgCount, 0u);
         EXPECT_FALSE(IsDictionaryWord("a"));
         EXPECT_EQ(log.errors, 1);
+        EXPECT_EQ(log.last, wxString::FromUTF8("Plik słownika '") +
+                                wxString::FromUTF8(plikSlownika) +
+                                wxString::FromUTF8("' jest uszkodzony."));
     }
+}
+
+// Node 0 is no part of the graph, and the bytes after the last whole record are no record.
+TEST_F(LoaderTest, TrailingBytesAndNodeZeroAreNotRefused) {
+    const std::string good = SmallGraph();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        uint32_t nodes;
+    } cases[] = {
+        {"7 bytes: one node and two bytes dropped", good.substr(0, 7), 1},
+        {"one byte more", good + "x", 4},
+        {"four bytes more", good + "wxyz", 4},
+        {"node 0 with byte 4 of 0", Bytes({0, 0, 0, 0, 0}) + good.substr(5), 4},
+        {"node 0 with a child far past the end", Bytes({0x7f, 0, 0, 0, 200}) + good.substr(5), 4},
+        {"node 0 alone, not ending a list", Record(0, 1, false, false), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingLog log;
+        EXPECT_EQ(Load(c.bytes), 0);
+        EXPECT_EQ(dawgCount, c.nodes);
+        EXPECT_EQ(IsDictionaryWord("ba"), c.nodes == 4);
+        EXPECT_EQ(log.errors, 0);
+    }
+}
+
+// A fault seen only in the second read leaves nothing of the first read in the graph.
+TEST_F(LoaderTest, RefusalInTheSecondChunkClearsTheFirst) {
+    ASSERT_EQ(Load(SmallGraph()), 0);
+    std::string bytes = SmallGraph();
+    while (bytes.size() < kDawgReadChunk + 10 * kDawgRecordSize)
+        bytes += Record(0, 1, true, true);
+    bytes[bytes.size() - 1] = 0; // the last record's byte 4 names no letter
+    RecordingLog log;
+    EXPECT_EQ(Load(bytes), 1);
+    EXPECT_EQ(dawgCount, 0u);
+    EXPECT_EQ(log.errors, 1);
+    for (uint32_t n : {0u, 1u, 2u, 3u, 204799u})
+        EXPECT_TRUE(dawg[n].letter == 0 && dawg[n].child == 0 && !dawg[n].lastSibling &&
+                    !dawg[n].endOfWord)
+            << "node " << n;
+}
+
+TEST_F(LoaderTest, FifoIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(Load(SmallGraph()), 0);
+    const std::string fifo = dir_.File("fifo.slo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::free(plikSlownika);
+    plikSlownika = strdup(fifo.c_str());
+    RecordingLog log;
+    EXPECT_EQ(LoadDictionary(), 1); // before the fix, this open never returned
+    EXPECT_EQ(dawgCount, 0u);
+    EXPECT_EQ(log.errors, 1);
+    EXPECT_EQ(log.last,
+              wxString::FromUTF8(("Plik słownika '" + fifo + "' jest uszkodzony.").c_str()));
+
+    std::free(plikSlownika);
+    plikSlownika = strdup(dir_.path().c_str()); // a folder
+    EXPECT_EQ(LoadDictionary(), 1);
+    EXPECT_EQ(log.errors, 2);
 }
 
 namespace {
@@ -281,6 +350,8 @@ TEST_F(LoaderTest, ShortReadOrReadErrorEndsTheLoad) {
     EXPECT_EQ(ReadFake(&shrunk), 1);
     EXPECT_EQ(dawgCount, 0u);
 
+    EXPECT_EQ(log.last, wxString::FromUTF8("Nie można odczytać pliku słownika 'fake.slo'."));
+
     FakeFile failing{good, static_cast<off64_t>(good.size()), 0, true};
     EXPECT_EQ(ReadFake(&failing), 1);
     EXPECT_EQ(dawgCount, 0u);
@@ -296,5 +367,6 @@ TEST(DictionaryRecords, CheckAcceptsOnlySafeGraphs) {
     EXPECT_TRUE(check(good));
     EXPECT_TRUE(check(""));
     EXPECT_FALSE(check(good.substr(0, 15) + Record(0, 1, false, true)));
-    EXPECT_FALSE(check(Record(4, 1, true, false) + good.substr(5)));
+    EXPECT_FALSE(check(good.substr(0, 5) + Record(4, 1, true, false) + good.substr(10)));
+    EXPECT_TRUE(check(Record(4, 1, true, false) + good.substr(5))); // node 0 is not walked
 }

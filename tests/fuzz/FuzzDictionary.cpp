@@ -1,27 +1,16 @@
 // libFuzzer harness of the dictionary loader: any bytes as a dictionary file must load or be
 // refused without reading or writing outside the graph, and the lookups must stay inside it.
-#include "dictionary/Dawg.h"
+// Inputs past one read of the loader (1,024,000 bytes) reach a refusal in a later read: run with
+// -max_len=1100000.
+#include "FuzzLoad.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <unistd.h>
 
 #include <wx/init.h>
-#include <wx/log.h>
 
 namespace {
-
-std::string tempFile;
-
-void WriteInput(const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(tempFile.c_str(), "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
-}
 
 // Visits up to a bounded number of nodes depth first from the root, the way the computer
 // player walks the graph with FindChild.
@@ -41,24 +30,12 @@ void WalkGraph(uint32_t list, int depth, int* budget) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static wxInitializer initializer;
     FillBitMasks();
-    char pattern[] = "/tmp/pelmora-fuzz-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd < 0) std::abort();
-    close(fd);
-    tempFile = pattern;
-    std::free(plikSlownika);
-    plikSlownika = strdup(tempFile.c_str());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteInput(data, size);
-    {
-        wxLogNull quiet; // a refused file is reported; the report is not what is tested here
-        const int result = LoadDictionary();
-        if (result != 0 && dawgCount != 0) std::abort();
-        if (dawgCount > kDawgCapacity) std::abort();
-    }
+    const int result = LoadDictionaryBytes(data, size);
+    if (result == 0 && dawgCount != size / kDawgRecordSize) std::abort();
     static const char* const kWords[] = {"a", "ab", "kot", "\xb9\xe6\xea", "zzzzzzzzzzzzzzz", ""};
     for (const char* w : kWords) {
         uint32_t matched = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,12 +69,19 @@ TEST_F(BoardTest, ShortOrMissingFileLeavesThePlainRest) {
     EXPECT_EQ(plansza[1][2].mnoznik, 1);
     FreeBoardSets();
 
-    InitBoard(dir_.File("missing.pln").c_str());
-    for (int x = 0; x < 17; ++x)
-        for (int y = 0; y < 17; ++y) {
-            EXPECT_EQ(plansza[x][y].premia, 0);
-            EXPECT_EQ(plansza[x][y].mnoznik, 1);
-        }
+    // A FIFO is read no more than a missing file (its open used to wait for a writer).
+    ASSERT_EQ(mkfifo(dir_.File("fifo.pln").c_str(), 0600), 0);
+    for (const char* name : {"missing.pln", "fifo.pln"}) {
+        SCOPED_TRACE(name);
+        InitBoard(dir_.File(name).c_str());
+        for (int x = 0; x < 17; ++x)
+            for (int y = 0; y < 17; ++y) {
+                EXPECT_EQ(plansza[x][y].premia, 0);
+                EXPECT_EQ(plansza[x][y].mnoznik, 1);
+            }
+        FreeBoardSets();
+    }
+    InitBoard(dir_.File("missing.pln").c_str()); // for TearDown
 }
 
 TEST_F(BoardTest, NewBoardClearsTilesAndGivesBorderEmptySets) {

@@ -37,3 +37,24 @@ TEST(Text, Cp1250RoundTripOfEveryPolishLetter) {
     EXPECT_EQ(ToCp1250(wxString::FromUTF8("a\xe2\x82\xac\xe4\xb8\xad"), &ok), "a\x80?");
     EXPECT_FALSE(ok);
 }
+
+// A byte without a character in the code page spoils only itself, and the replacement shown
+// for it never goes back into a stored path.
+TEST(Text, ByteWithoutACharacterKeepsTheRest) {
+    for (const char undefined : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(undefined)));
+        const std::string name = std::string("\xa3\xf3\x64\x9f ") + undefined + "kot";
+        const wxString shown = FromCp1250(name.c_str());
+        EXPECT_EQ(shown, wxString::FromUTF8("Łódź \xef\xbf\xbdkot"));
+        EXPECT_EQ(FromCp1250(name.data(), name.size()), shown);
+        bool ok = true;
+        EXPECT_EQ(ToCp1250(shown, &ok), "\xa3\xf3\x64\x9f ?kot");
+        EXPECT_FALSE(ok);
+        std::string device;
+        EXPECT_FALSE(HostPathToDevice(L"/tmp/" + shown + L".slo", &device));
+        EXPECT_FALSE(DevicePathToWx(name.c_str()).empty());
+    }
+    EXPECT_EQ(FromCp1250(std::string("a\0b", 3).data(), 3), wxString(L"a") + wxUniChar(0) + L"b");
+    EXPECT_EQ(FromCp1250(""), wxString());
+    EXPECT_EQ(FromCp1250(nullptr), wxString());
+}

@@ -2,7 +2,13 @@
 #include "tests/rules/TurnFlowSupport.h"
 
 #include "computer/ComputerTurn.h"
+#include "dictionary/Dawg.h"
+#include "dictionary/DawgBuilder.h"
 #include "tests/support/TestSupport.h"
+
+#include <cctype>
+
+#include <wx/log.h>
 
 using namespace turnflow;
 
@@ -78,5 +84,101 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerWithoutMove,
                              // Three exchanges made, or six tiles in the bag: the computer passes.
                              NoMoveCase{"akeżiXo", 3, 86, {}, false},
                              NoMoveCase{"akeżiXo", 0, 6, {}, false}));
+
+// The words the computer could lay from the rack below, while a good dictionary is loaded.
+const std::vector<std::string> kRackWords = {"kot", "kota", "kos", "tak", "as", "wsi"};
+
+std::string Image(const std::vector<std::string>& utf8Words) {
+    std::vector<std::string> words;
+    for (const std::string& w : utf8Words)
+        words.push_back(Cp(w));
+    const std::vector<unsigned char> image = BuildDictionaryImage(words);
+    return std::string(image.begin(), image.end());
+}
+
+std::string NoBytes() {
+    return std::string();
+}
+
+// The rack's words in the first read, their fault in the second: a record naming no letter.
+std::string RefusedInSecondChunk() {
+    std::string bytes = Image(kRackWords);
+    unsigned char filler[5];
+    EncodeDawgRecord(filler, 0, 1, true, true);
+    while (bytes.size() < kDawgReadChunk + 20 * kDawgRecordSize)
+        bytes.append(reinterpret_cast<const char*>(filler), sizeof filler);
+    bytes[bytes.size() - 1] = 0;
+    return bytes;
+}
+
+// The rack's words, the last record's child far past the end of the file.
+std::string BadChildInLastRecord() {
+    std::string bytes = Image(kRackWords);
+    const size_t last = bytes.size() - kDawgRecordSize;
+    bytes[last] = 0;
+    bytes[last + 1] = 0x10;
+    bytes[last + 2] = 0;
+    bytes[last + 3] = 0;
+    return bytes;
+}
+
+struct BadDictionaryCase {
+    const char* what;
+    std::string (*bytes)(); // null: no file at the path
+};
+
+class ComputerOnBadDictionary : public ::testing::TestWithParam<BadDictionaryCase> {
+  protected:
+    void TearDown() override {
+        CloseGameWindow();
+        dawgCount = 0;
+    }
+    TempDir dir_;
+};
+
+// The computer finds no move and plays on, exchanging or passing; the words of the dictionary
+// loaded before are not laid, and the search reads nothing outside the graph.
+TEST_P(ComputerOnBadDictionary, FindsNoMoveAndPlaysOn) {
+    const BadDictionaryCase& c = GetParam();
+    FixtureDictionary before(kRackWords);
+    const std::string path = dir_.File("bad.slo");
+    if (c.bytes) WriteFile(path, c.bytes());
+    std::free(plikSlownika);
+    plikSlownika = strdup(path.c_str());
+    {
+        wxLogNull quiet; // the refusal's report is the loader's tests' concern
+        LoadDictionary();
+    }
+    ASSERT_LT(dawgCount, 2u);
+
+    NewGameOf({MakePlayer(3, "Komputer III"), MakePlayer(kPerson, "Ala")});
+    Redeal(gra, 5);
+    gra->aktualny = 0;
+    gra->widocznyGracz = 1;
+    GraFrame* frame = OpenGameWindow();
+    ArrangeRack(gra, gra->gracze[0], Cp("kotasiw"));
+
+    ComputerTurn(gra);
+
+    EXPECT_EQ(gra->aktualny, 1);
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            EXPECT_EQ(plansza[x][y].litera, 0) << x << "," << y;
+    EXPECT_EQ(gra->gracze[0]->punkty, 0);
+    EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComputerOnBadDictionary,
+    ::testing::Values(BadDictionaryCase{"no file", nullptr},
+                      BadDictionaryCase{"empty file", NoBytes},
+                      BadDictionaryCase{"refused in its second chunk", RefusedInSecondChunk},
+                      BadDictionaryCase{"bad child in its last record", BadChildInLastRecord}),
+    [](const ::testing::TestParamInfo<BadDictionaryCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 } // namespace
