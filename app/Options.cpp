@@ -27,18 +27,16 @@ const char kDictionaryFolder[] = "Program Files\\Tobrel's Pelmora Rideva PL\\/sl
 const char kLoadingPicture[] = "Program Files\\Tobrel's Pelmora Rideva PL\\graf/sswczyt.JPG";
 
 const char kBackgroundMessage[] = "Wybierz plik tla";
-const char kDictionaryMessage[] = "Wybierz plik s\xb3ownika";
+const char kDictionaryMessage[] = "Wybierz plik słownika";
 const char kDictionaryWildcard[] =
     "Wszystkie slowniki (*.slo)|*.slo|Skompresowany slownik (*.slo)|*.slo";
 
 // Captions and texts of the choosers' refusals.
-const char kBackgroundCaption[] = "T\xb3o";
-const char kDictionaryCaption[] = "S\xb3ownik";
-const char kPathTooLong[] = "\x8c"
-                            "cie\xbfka wybranego pliku jest za d\xb3uga.";
-const char kPathNotStorable[] = "\x8c"
-                                "cie\xbfka wybranego pliku zawiera znak, kt\xf3rego nie mo\xbfna "
-                                "zapisa\xe6 w ustawieniach.";
+const char kBackgroundCaption[] = "Tło";
+const char kDictionaryCaption[] = "Słownik";
+const char kPathTooLong[] = "Ścieżka wybranego pliku jest za długa.";
+const char kPathNotStorable[] =
+    "Ścieżka wybranego pliku zawiera znak, którego nie można zapisać w ustawieniach.";
 
 // The size of the plain window shown when the loading picture is missing.
 constexpr int kPlainSplashWidth = 120;
@@ -48,9 +46,9 @@ constexpr int kPlainSplashHeight = 60;
 // false when nothing usable was chosen.
 bool ChooseFile(wxWindow* parent, const char* message, const char* folder, const char* wildcard,
                 const char* caption, std::string* devicePath) {
-    wxFileDialog chooser(parent, FromCp1250(message), DevicePathToWx(folder), wxEmptyString,
-                         FromCp1250(wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
-                         wxDefaultSize, L"filedlg");
+    wxFileDialog chooser(parent, wxString::FromUTF8(message), DevicePathToWx(folder), wxEmptyString,
+                         wxString::FromUTF8(wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                         wxDefaultPosition, wxDefaultSize, L"filedlg");
     wxString chosen;
     if (ShowFileDialog(chooser, &chosen) != wxID_OK) return false;
     return TakeChosenPath(parent, chosen, caption, devicePath);
@@ -78,7 +76,7 @@ bool TakeChosenPath(wxWindow* parent, const wxString& chosen, const char* captio
     else if (device.size() > kMaxFieldText)
         refusal = kPathTooLong;
     if (refusal) {
-        ShowMessage(parent, FromCp1250(refusal), FromCp1250(caption));
+        ShowMessage(parent, wxString::FromUTF8(refusal), wxString::FromUTF8(caption));
         return false;
     }
     *devicePath = device;

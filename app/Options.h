@@ -13,7 +13,7 @@ wxSplashScreen* ShowLoadingPicture(wxWindow* parent);
 
 // Takes a path returned by a file chooser in the form the settings file keeps. A path that
 // the settings file could not hold (more than 99 characters, or a character without a
-// Windows-1250 code) is refused with a message box under parent, captioned caption (8-bit):
+// Windows-1250 code) is refused with a message box under parent, captioned caption (UTF-8):
 // false, and *devicePath is left alone.
 bool TakeChosenPath(wxWindow* parent, const wxString& chosen, const char* caption,
                     std::string* devicePath);

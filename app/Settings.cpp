@@ -26,9 +26,8 @@ const char kStyleFolder[] = "Program Files\\Tobrel's Pelmora Rideva PL\\/style";
 // Caption and texts of the style chooser's refusals.
 const char kStyleCaption[] = "Styl";
 const char kStyleDamaged[] = "Plik stylu jest uszkodzony.";
-const char kStylePathTooLong[] = "\x8c"
-                                 "cie\xbfka w pliku stylu jest za d\xb3uga.";
-const char kStyleBoardLookTooLong[] = "Nazwa katalogu planszy w pliku stylu jest za d\xb3uga.";
+const char kStylePathTooLong[] = "Ścieżka w pliku stylu jest za długa.";
+const char kStyleBoardLookTooLong[] = "Nazwa katalogu planszy w pliku stylu jest za długa.";
 
 // Reads as much of the layout as the file holds.
 size_t ReadRecord(wxFFile& file, unsigned char* buffer, size_t size) {
@@ -189,7 +188,7 @@ void StMenu::OnStyl(wxCommandEvent&) {
     }
     if (refusal) {
         m_noPaint = 0;
-        ShowMessage(this, FromCp1250(refusal), FromCp1250(kStyleCaption));
+        ShowMessage(this, wxString::FromUTF8(refusal), wxString::FromUTF8(kStyleCaption));
         return;
     }
 
