@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/menu.h>
 
 using namespace turnflow;
 
@@ -305,6 +306,94 @@ TEST_F(TurnFlow, ExchangeNeedsSevenTilesInTheBag) {
         ExpectAllTiles();
         CloseGameWindow();
     }
+}
+
+// Letters in the exchange row and tiles on the board both go back to the rack on a pass: the
+// row's letters first, into the first empty slots, then the tiles, the last laid first.
+TEST_F(TurnFlow, PassReturnsTheExchangeRowAndTheLaidTiles) {
+    GraFrame* frame = Start({kPerson, kPerson}, 0);
+    const std::string r = Rack(gra->gracze[0]);
+    LayTwoAtCentre();
+    SelectForExchange(frame, {2, 3});
+    frame->Pass();
+    EXPECT_EQ(Rack(gra->gracze[0]), (std::string{r[2], r[3], r[1], r[0], r[4], r[5], r[6]}));
+    EXPECT_EQ(frame->m_exchangeCount, 0);
+    EXPECT_EQ(frame->m_placedCount, 0);
+    EXPECT_EQ(plansza[8][8].litera, 0);
+    EXPECT_EQ(plansza[9][8].litera, 0);
+    EXPECT_EQ(gra->ruchyBezPunktow, 1);
+    EXPECT_EQ(gra->aktualny, 1);
+    ExpectAllTiles();
+}
+
+// An exchange with tiles on the board: the new letters fill the first empty slots, then the
+// laid tiles come back, the last laid first; the board is left empty.
+TEST_F(TurnFlow, ExchangeTakesTheLaidTilesBackAfterTheNewLetters) {
+    GraFrame* frame = Start({kPerson, kPerson}, 0);
+    const std::string r = Rack(gra->gracze[0]);
+    const int bag = gra->wWorku;
+    LayTwoAtCentre();
+    SelectForExchange(frame, {2, 3});
+    frame->Exchange();
+    const std::string after = Rack(gra->gracze[0]);
+    EXPECT_NE(after[0], 0);
+    EXPECT_NE(after[1], 0);
+    EXPECT_EQ(after.substr(2), (std::string{r[1], r[0], r[4], r[5], r[6]}));
+    EXPECT_EQ(frame->m_exchangeCount, 0);
+    EXPECT_EQ(frame->m_placedCount, 0);
+    EXPECT_EQ(plansza[8][8].litera, 0);
+    EXPECT_EQ(plansza[9][8].litera, 0);
+    EXPECT_EQ(gra->wWorku, bag);
+    EXPECT_EQ(gra->gracze[0]->wymiany, 1);
+    EXPECT_EQ(gra->aktualny, 1);
+    ExpectAllTiles();
+}
+
+// A challenged move that is upheld while its mover's rack and the bag are empty ends the game:
+// the mover scores it and takes the value of the other racks; the turn goes nowhere.
+TEST_F(TurnFlow, UpheldChallengeThroughWhichTheMoverGoesOutEndsTheGame) {
+    GraFrame* frame = Start({kPerson, kPerson}, 0);
+    FixtureDictionary words({"ab"});
+    SetRack(gra->gracze[0], Cp("ab"));
+    SetRack(gra->gracze[1], Cp("ąż"));
+    gra->wWorku = 0;
+    gra->gracze[0]->punkty = 10;
+    gra->gracze[1]->punkty = 30;
+    LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+    frame->Place();
+    ASSERT_EQ(gra->aktualny, 1);
+    Click(frame, ID_GO);
+    Click(frame, ID_NIE);
+
+    ASSERT_EQ(SeenBoxes().size(), 1u);
+    EXPECT_EQ(SeenBoxes()[0].caption, Cp("Słowo jest w słowniku!"));
+    EXPECT_EQ(SeenBoxes()[0].message, Cp("Utrata ruchu."));
+    ASSERT_TRUE(frame->m_gameOver);
+    // 10 + 4 for a and b, + 10 for ą and ż; 30 - 10.
+    EXPECT_EQ(gra->gracze[0]->punkty, 24);
+    EXPECT_EQ(gra->gracze[1]->punkty, 20);
+    EXPECT_STREQ(frame->m_msgLine2, "Gracz 1");
+    EXPECT_EQ(gra->aktualny, 1);
+    EXPECT_FALSE(frame->m_btnGo->IsShown());
+}
+
+// A withdrawn first move leaves the first move to be made: the next move must again pass
+// through the centre.
+TEST_F(TurnFlow, AfterAWithdrawnFirstMoveTheNextIsRefusedOffTheCentre) {
+    GraFrame* frame = Start({kPerson, kPerson}, 0);
+    LayTwoAtCentre();
+    frame->Place();
+    frame->ChallengeMove();
+    ASSERT_EQ(gra->aktualny, 1);
+    ASSERT_EQ(plansza[8][8].litera, 0);
+    Click(frame, ID_GO);
+    const char* rack = gra->gracze[1]->stojak;
+    LayTiles(frame, {{rack[0], 2, 2}, {rack[1], 3, 2}});
+    frame->UpdateMoveStatus();
+    EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
+    EXPECT_EQ(frame->m_menuBar->GetMenuLabelText(0), wxString::FromUTF8("Poza środkiem planszy"));
+    EXPECT_EQ(FromCp1250(frame->m_msgLine1).utf8_string(), "Pierwszy wyraz musi przejść");
+    EXPECT_EQ(FromCp1250(frame->m_msgLine2).utf8_string(), "przez pole z gwiazdką");
 }
 
 // Final sums and the winner.
