@@ -101,3 +101,40 @@ INSTANTIATE_TEST_SUITE_P(Table, ComputerWithoutMove,
                              NoMoveCase{"akeżiXo", 0, 6, {}, false}));
 
 } // namespace
+
+// A blank standing for n lies at (4, 2) with a double word two squares away in its row and in
+// its column; the only word, "ne", scores 1 either way. Strength III lays it; strength IV weighs
+// both placements down to 0, finds no move and exchanges.
+TEST(ComputerTurnWeighing, StrengthFourWithEveryCandidateWeighingNothingExchanges) {
+    MessageBoxAnswer boxes;
+    FixtureDictionary dictionary({"ne"});
+    for (int strength : {3, 4}) {
+        SCOPED_TRACE(strength);
+        NewGameOf({MakePlayer(strength, "Komputer"), MakePlayer(kPerson, "Ala")});
+        Redeal(gra, 11);
+        gra->aktualny = 0;
+        gra->widocznyGracz = 1;
+        GraFrame* frame = OpenGameWindow();
+        Gracz* computer = gra->gracze[0];
+        Gracz* person = gra->gracze[1];
+        ArrangeRack(gra, computer, "eaiouyw");
+        ArrangeRack(gra, person, "X");
+        plansza[4][2].litera = kBlank;
+        plansza[4][2].literaBlanka = 'n';
+        person->stojak[0] = gra->worek[--gra->wWorku];
+        gra->worek[gra->wWorku] = 0;
+        gra->pierwszyRuch = 0;
+        const int bag = gra->wWorku;
+
+        ComputerTurn(gra);
+
+        EXPECT_EQ(gra->aktualny, 1);
+        EXPECT_EQ(gra->wWorku, strength == 3 ? bag - 1 : bag);
+        EXPECT_EQ(plansza[5][2].litera, strength == 3 ? 'e' : 0);
+        EXPECT_EQ(plansza[4][3].litera, 0);
+        EXPECT_EQ(computer->punkty, strength == 3 ? 1 : 0);
+        EXPECT_EQ(computer->wymiany, strength == 3 ? 0 : 1);
+        EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+        CloseGameWindow();
+    }
+}
