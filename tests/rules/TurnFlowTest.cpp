@@ -43,6 +43,19 @@ class TurnFlow : public ::testing::Test {
 
     void ExpectAllTiles() { EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag()); }
 
+    // Two people at 10 and 30 points with the bag empty: seat 0 has laid its last letters, a
+    // and b, at the centre; seat 1 holds ą and ż.
+    GraFrame* StartGoingOut() {
+        GraFrame* frame = Start({kPerson, kPerson}, 0);
+        SetRack(gra->gracze[0], Cp("ab"));
+        SetRack(gra->gracze[1], Cp("ąż"));
+        gra->wWorku = 0;
+        gra->gracze[0]->punkty = 10;
+        gra->gracze[1]->punkty = 30;
+        LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+        return frame;
+    }
+
     // The player to move lays the tiles of rack slots 0 and 1 at the centre, across.
     void LayTwoAtCentre() {
         const char* rack = gra->gracze[gra->aktualny]->stojak;
@@ -187,13 +200,7 @@ TEST_F(TurnFlow, RefillStopsWhenTheBagRunsOut) {
 }
 
 TEST_F(TurnFlow, MoveAcceptedWithEmptyRackAndBagEndsTheGameWithTheBonus) {
-    GraFrame* frame = Start({kPerson, kPerson}, 0);
-    SetRack(gra->gracze[0], Cp("ab"));
-    SetRack(gra->gracze[1], Cp("ąż"));
-    gra->wWorku = 0;
-    gra->gracze[0]->punkty = 10;
-    gra->gracze[1]->punkty = 30;
-    LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+    GraFrame* frame = StartGoingOut();
     frame->m_moveScore = 12;
     frame->Place();
     frame->AcceptMove();
@@ -308,58 +315,44 @@ TEST_F(TurnFlow, ExchangeNeedsSevenTilesInTheBag) {
     }
 }
 
-// Letters in the exchange row and tiles on the board both go back to the rack on a pass: the
-// row's letters first, into the first empty slots, then the tiles, the last laid first.
-TEST_F(TurnFlow, PassReturnsTheExchangeRowAndTheLaidTiles) {
-    GraFrame* frame = Start({kPerson, kPerson}, 0);
-    const std::string r = Rack(gra->gracze[0]);
-    LayTwoAtCentre();
-    SelectForExchange(frame, {2, 3});
-    frame->Pass();
-    EXPECT_EQ(Rack(gra->gracze[0]), (std::string{r[2], r[3], r[1], r[0], r[4], r[5], r[6]}));
-    EXPECT_EQ(frame->m_exchangeCount, 0);
-    EXPECT_EQ(frame->m_placedCount, 0);
-    EXPECT_EQ(plansza[8][8].litera, 0);
-    EXPECT_EQ(plansza[9][8].litera, 0);
-    EXPECT_EQ(gra->ruchyBezPunktow, 1);
-    EXPECT_EQ(gra->aktualny, 1);
-    ExpectAllTiles();
-}
-
-// An exchange with tiles on the board: the new letters fill the first empty slots, then the
-// laid tiles come back, the last laid first; the board is left empty.
-TEST_F(TurnFlow, ExchangeTakesTheLaidTilesBackAfterTheNewLetters) {
-    GraFrame* frame = Start({kPerson, kPerson}, 0);
-    const std::string r = Rack(gra->gracze[0]);
-    const int bag = gra->wWorku;
-    LayTwoAtCentre();
-    SelectForExchange(frame, {2, 3});
-    frame->Exchange();
-    const std::string after = Rack(gra->gracze[0]);
-    EXPECT_NE(after[0], 0);
-    EXPECT_NE(after[1], 0);
-    EXPECT_EQ(after.substr(2), (std::string{r[1], r[0], r[4], r[5], r[6]}));
-    EXPECT_EQ(frame->m_exchangeCount, 0);
-    EXPECT_EQ(frame->m_placedCount, 0);
-    EXPECT_EQ(plansza[8][8].litera, 0);
-    EXPECT_EQ(plansza[9][8].litera, 0);
-    EXPECT_EQ(gra->wWorku, bag);
-    EXPECT_EQ(gra->gracze[0]->wymiany, 1);
-    EXPECT_EQ(gra->aktualny, 1);
-    ExpectAllTiles();
+// A pass or an exchange with tiles on the board and letters in the exchange row: the row's
+// letters (or, on an exchange, the new ones drawn for them) go first into the first empty
+// slots, then the laid tiles come back, the last laid first; the board is left empty.
+TEST_F(TurnFlow, PassAndExchangeTakeBackTheLaidTilesAfterTheExchangeRow) {
+    for (bool exchange : {false, true}) {
+        SCOPED_TRACE(exchange ? "exchange" : "pass");
+        GraFrame* frame = Start({kPerson, kPerson}, 0);
+        const std::string r = Rack(gra->gracze[0]);
+        const int bag = gra->wWorku;
+        LayTwoAtCentre();
+        SelectForExchange(frame, {2, 3});
+        if (exchange)
+            frame->Exchange();
+        else
+            frame->Pass();
+        const std::string after = Rack(gra->gracze[0]);
+        if (!exchange) EXPECT_EQ(after.substr(0, 2), (std::string{r[2], r[3]}));
+        EXPECT_NE(after[0], 0);
+        EXPECT_NE(after[1], 0);
+        EXPECT_EQ(after.substr(2), (std::string{r[1], r[0], r[4], r[5], r[6]}));
+        EXPECT_EQ(frame->m_exchangeCount, 0);
+        EXPECT_EQ(frame->m_placedCount, 0);
+        EXPECT_EQ(plansza[8][8].litera, 0);
+        EXPECT_EQ(plansza[9][8].litera, 0);
+        EXPECT_EQ(gra->wWorku, bag);
+        EXPECT_EQ(gra->gracze[0]->wymiany, exchange ? 1 : 0);
+        EXPECT_EQ(gra->ruchyBezPunktow, exchange ? 0 : 1);
+        EXPECT_EQ(gra->aktualny, 1);
+        ExpectAllTiles();
+        CloseGameWindow();
+    }
 }
 
 // A challenged move that is upheld while its mover's rack and the bag are empty ends the game:
 // the mover scores it and takes the value of the other racks; the turn goes nowhere.
 TEST_F(TurnFlow, UpheldChallengeThroughWhichTheMoverGoesOutEndsTheGame) {
-    GraFrame* frame = Start({kPerson, kPerson}, 0);
     FixtureDictionary words({"ab"});
-    SetRack(gra->gracze[0], Cp("ab"));
-    SetRack(gra->gracze[1], Cp("ąż"));
-    gra->wWorku = 0;
-    gra->gracze[0]->punkty = 10;
-    gra->gracze[1]->punkty = 30;
-    LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+    GraFrame* frame = StartGoingOut();
     frame->Place();
     ASSERT_EQ(gra->aktualny, 1);
     Click(frame, ID_GO);
