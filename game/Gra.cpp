@@ -54,8 +54,16 @@ int FirstRackShown(const Gra* game) {
     return 0;
 }
 
+namespace {
+std::time_t Now() {
+    return std::time(nullptr);
+}
+} // namespace
+
+std::time_t (*dealClock)() = Now;
+
 void NewGame(Gra* game, int players, int people) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(dealClock()));
     std::srand(static_cast<unsigned>(std::rand()));
 
     game->pierwszyRuch = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 constexpr int kRackSize = 7;
 constexpr int kMaxPlayers = 4;
@@ -48,6 +49,9 @@ extern Gra* gra;
 
 // Seeds the generator, draws the first player, fills and shuffles the bag and deals.
 void NewGame(Gra* game, int players, int people);
+// The clock NewGame seeds the generator from: the current time in seconds. A test may put a
+// fixed clock in its place to replay a chosen deal.
+extern std::time_t (*dealClock)();
 void ShuffleBag(Gra* game);
 // The seat whose rack is shown first: the first person at or after the player to move,
 // wrapping to seat 0; 0 when only computers play.

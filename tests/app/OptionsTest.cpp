@@ -78,6 +78,27 @@ int ShownSplashWindows() {
     return shown;
 }
 
+// Notes each loading picture as it is shown, and whether the word graph that was in before
+// was still loaded at that moment.
+class SplashWatch : public wxEventFilter {
+  public:
+    explicit SplashWatch(const char* oldWord) : oldWord_(Cp(oldWord)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~SplashWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_SHOW &&
+            dynamic_cast<wxSplashScreen*>(event.GetEventObject()) &&
+            static_cast<wxShowEvent&>(event).IsShown())
+            oldGraphAtShow.push_back(IsDictionaryWord(oldWord_.c_str()) != 0);
+        return Event_Skip;
+    }
+    std::vector<bool> oldGraphAtShow;
+
+  private:
+    std::string oldWord_;
+};
+
 class OptionsTest : public AppTest {
   protected:
     void SetUp() override {
@@ -201,7 +222,15 @@ TEST_F(OptionsTest, DictionaryChooserReplacesTheGraph) {
         Answers() = DialogAnswers();
         Answers().chosenPath = c.chosen;
         Click(menu, ID_OPCJE);
-        Click(menu, ID_SLOWNIK);
+        std::vector<bool> oldGraphAtShow;
+        {
+            SplashWatch watch("kot");
+            Click(menu, ID_SLOWNIK);
+            oldGraphAtShow = watch.oldGraphAtShow;
+        }
+        // A chosen file is loaded behind the loading picture: it is shown before the load, while
+        // the old graph is still in, and gone once the new one is.
+        EXPECT_EQ(oldGraphAtShow, std::vector<bool>(c.chosen.empty() ? 0 : 1, true));
 
         EXPECT_EQ(Answers().fileDialogs, 1);
         EXPECT_EQ(Answers().fileMessage, "Wybierz plik słownika");

@@ -89,3 +89,20 @@ TEST_F(AppTest, SeatCountsAlwaysMatchTheKinds) {
         ASSERT_EQ(menu->m_startButton->IsEnabled(), players != 0) << tap;
     }
 }
+
+// A person's name field takes twelve characters, Polish letters counting one each; what is
+// typed beyond them is dropped.
+TEST_F(AppTest, TypingIntoANameFieldStopsAtTwelveCharacters) {
+    StMenu* menu = Open();
+    const wxString typed = wxString::FromUTF8("Żaneta Źdźbłowska");
+    for (int s = 0; s < kSeats; ++s) {
+        SCOPED_TRACE(s);
+        TextWithKeyboard* field = menu->m_nameField[s];
+        ASSERT_TRUE(field->IsEnabled());
+        field->Clear();
+        field->SetInsertionPointEnd();
+        for (wxUniChar c : typed)
+            field->WriteText(wxString(c));
+        EXPECT_EQ(field->GetValue(), typed.Left(12));
+    }
+}

@@ -6,6 +6,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/rules/TurnFlowSupport.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <wx/bmpbuttn.h>
@@ -100,7 +102,35 @@ TEST_F(StartGame, FourComputerSeatsPlayAWholeGameInsideTheButton) {
     }
 }
 
-TEST_F(StartGame, SeatsBecomePlayersInSeatOrderAndAComputerToMovePlaysFirst) {
+// Fixes the clock NewGame seeds from at a second whose draw gives the first turn of a game of
+// two to seat `first`, so that each order is played every run.
+class FirstTurnTo {
+  public:
+    explicit FirstTurnTo(int first) : previous_(dealClock) {
+        // The draw: seeded with the second, seeded again with the first number that gives, and
+        // the next number modulo the players.
+        for (second_ = 1;; ++second_) {
+            std::srand(static_cast<unsigned>(second_));
+            std::srand(static_cast<unsigned>(std::rand()));
+            if (std::rand() % 2 == first) break;
+        }
+        dealClock = [] { return second_; };
+    }
+    ~FirstTurnTo() { dealClock = previous_; }
+    FirstTurnTo(const FirstTurnTo&) = delete;
+    FirstTurnTo& operator=(const FirstTurnTo&) = delete;
+
+  private:
+    static std::time_t second_;
+    std::time_t (*previous_)();
+};
+std::time_t FirstTurnTo::second_ = 0;
+
+class SeatOrder : public StartGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SeatOrder, SeatsBecomePlayersInSeatOrderAndAComputerToMovePlaysFirst) {
+    const bool computerFirst = GetParam() == 1;
+    FirstTurnTo drawn(GetParam());
     StMenu* menu = OpenWithSeats({0, 5, 3, 5});
     menu->m_nameField[0]->SetValue(wxString::FromUTF8("Żaneta"));
     Press(menu, ID_START);
@@ -120,7 +150,30 @@ TEST_F(StartGame, SeatsBecomePlayersInSeatOrderAndAComputerToMovePlaysFirst) {
     EXPECT_FALSE(menu->IsShown());
     EXPECT_TRUE(graFrame->IsShown());
     EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
+
+    // A computer drawn first has laid a word across the centre, accepted at once (the option to
+    // confirm its moves is off) and scored; its rack is full again.
+    int onBoard = 0;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            onBoard += plansza[x][y].litera != 0;
+    if (computerFirst) {
+        EXPECT_GE(onBoard, 2);
+        EXPECT_NE(plansza[8][8].litera, 0);
+        EXPECT_EQ(gra->pierwszyRuch, 0);
+        EXPECT_GT(gra->gracze[1]->punkty, 0);
+        EXPECT_EQ(graFrame->m_movePending, 0);
+    } else {
+        EXPECT_EQ(onBoard, 0);
+        EXPECT_EQ(gra->pierwszyRuch, 1);
+        EXPECT_EQ(gra->gracze[1]->punkty, 0);
+    }
+    EXPECT_EQ(gra->gracze[0]->punkty, 0);
+    EXPECT_EQ(RackLetterCount(gra->gracze[1]->stojak), 7);
+    EXPECT_EQ(gra->wWorku, 100 - 14 - onBoard);
 }
+
+INSTANTIATE_TEST_SUITE_P(PersonOrComputerDrawnFirst, SeatOrder, ::testing::Values(0, 1));
 
 // The closed game window is destroyed only at the next idle moment; a start pressed before
 // that must keep the game it makes, and the old window takes only its own game with it.

@@ -6,7 +6,9 @@
 #include "dictionary/DawgBuilder.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 #include <wx/log.h>
 
@@ -39,14 +41,27 @@ TEST_P(ComputerWithoutMove, ExchangesItsDearLettersOrPasses) {
     Gracz* computer = gra->gracze[0];
     ArrangeRack(gra, computer, Cp(c.rack));
     computer->wymiany = c.exchangesMade;
+    std::string before = Rack(computer);
+    // The letters to be given up, by slot; none of them is left in the bag, so that afterwards
+    // the bag shows exactly which tiles the computer gave up.
+    std::map<char, int> givenUp;
+    if (c.exchanges)
+        for (int slot = 0; slot < kRackSize; ++slot)
+            if (std::find(c.keptSlots.begin(), c.keptSlots.end(), slot) == c.keptSlots.end())
+                ++givenUp[before[slot]];
     int x = 1, y = 1;
-    while (gra->wWorku > c.bagLeft) {
-        plansza[x][y].litera = gra->worek[--gra->wWorku];
+    auto toBoard = [&](int bagSlot) {
+        plansza[x][y].litera = gra->worek[bagSlot];
+        gra->worek[bagSlot] = gra->worek[--gra->wWorku];
         gra->worek[gra->wWorku] = 0;
         if (++x > 15) x = 1, ++y;
-    }
+    };
+    for (int i = gra->wWorku - 1; i >= 0; --i)
+        if (givenUp.count(gra->worek[i])) toBoard(i);
+    while (gra->wWorku > c.bagLeft)
+        toBoard(gra->wWorku - 1);
+    ASSERT_EQ(gra->wWorku, c.bagLeft);
     gra->ruchyBezPunktow = 2;
-    const std::string before = Rack(computer);
     const int bag = gra->wWorku;
 
     ComputerTurn(gra);
@@ -64,6 +79,11 @@ TEST_P(ComputerWithoutMove, ExchangesItsDearLettersOrPasses) {
         EXPECT_EQ(RackLetterCount(computer->stojak), 7);
         for (int slot : c.keptSlots)
             EXPECT_EQ(after[slot], before[slot]) << "slot " << slot;
+        // Every tile given up went into the bag, and the emptied slots were refilled from it.
+        std::map<char, int> inBag;
+        for (int i = 0; i < gra->wWorku; ++i)
+            if (givenUp.count(gra->worek[i])) ++inBag[gra->worek[i]];
+        EXPECT_EQ(inBag, givenUp);
     } else {
         EXPECT_EQ(computer->wymiany, c.exchangesMade);
         EXPECT_EQ(gra->ruchyBezPunktow, 3);
@@ -74,11 +94,11 @@ TEST_P(ComputerWithoutMove, ExchangesItsDearLettersOrPasses) {
 INSTANTIATE_TEST_SUITE_P(Table, ComputerWithoutMove,
                          ::testing::Values(
                              // Two letters worth more than a point: only they go.
-                             NoMoveCase{"akeżiXo", 0, 86, {0, 2, 4, 5, 6}, true},
+                             NoMoveCase{"akeżiXo", 0, 50, {0, 2, 4, 5, 6}, true},
                              // One dear letter: it goes, and so do the tiles of slots 0 to 3.
-                             NoMoveCase{"aeioXnk", 0, 86, {4, 5}, true},
+                             NoMoveCase{"aeioXnk", 0, 50, {4, 5}, true},
                              // No dear letter: slots 0 to 3 go, a blank there included.
-                             NoMoveCase{"Xeionrs", 2, 86, {4, 5, 6}, true},
+                             NoMoveCase{"Xeionrs", 2, 50, {4, 5, 6}, true},
                              // Exactly seven tiles in the bag still allow it.
                              NoMoveCase{"akeżiXo", 0, 7, {0, 2, 4, 5, 6}, true},
                              // Three exchanges made, or six tiles in the bag: the computer passes.
@@ -182,3 +202,40 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+// A blank standing for n lies at (4, 2) with a double word two squares away in its row and in
+// its column; the only word, "ne", scores 1 either way. Strength III lays it; strength IV weighs
+// both placements down to 0, finds no move and exchanges.
+TEST(ComputerTurnWeighing, StrengthFourWithEveryCandidateWeighingNothingExchanges) {
+    MessageBoxAnswer boxes;
+    FixtureDictionary dictionary({"ne"});
+    for (int strength : {3, 4}) {
+        SCOPED_TRACE(strength);
+        NewGameOf({MakePlayer(strength, "Komputer"), MakePlayer(kPerson, "Ala")});
+        Redeal(gra, 11);
+        gra->aktualny = 0;
+        gra->widocznyGracz = 1;
+        GraFrame* frame = OpenGameWindow();
+        Gracz* computer = gra->gracze[0];
+        Gracz* person = gra->gracze[1];
+        ArrangeRack(gra, computer, "eaiouyw");
+        ArrangeRack(gra, person, "X");
+        plansza[4][2].litera = kBlank;
+        plansza[4][2].literaBlanka = 'n';
+        person->stojak[0] = gra->worek[--gra->wWorku];
+        gra->worek[gra->wWorku] = 0;
+        gra->pierwszyRuch = 0;
+        const int bag = gra->wWorku;
+
+        ComputerTurn(gra);
+
+        EXPECT_EQ(gra->aktualny, 1);
+        EXPECT_EQ(gra->wWorku, strength == 3 ? bag - 1 : bag);
+        EXPECT_EQ(plansza[5][2].litera, strength == 3 ? 'e' : 0);
+        EXPECT_EQ(plansza[4][3].litera, 0);
+        EXPECT_EQ(computer->punkty, strength == 3 ? 1 : 0);
+        EXPECT_EQ(computer->wymiany, strength == 3 ? 0 : 1);
+        EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+        CloseGameWindow();
+    }
+}

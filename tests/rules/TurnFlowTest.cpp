@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/menu.h>
 
 using namespace turnflow;
 
@@ -41,6 +42,19 @@ class TurnFlow : public ::testing::Test {
     }
 
     void ExpectAllTiles() { EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag()); }
+
+    // Two people at 10 and 30 points with the bag empty: seat 0 has laid its last letters, a
+    // and b, at the centre; seat 1 holds ą and ż.
+    GraFrame* StartGoingOut() {
+        GraFrame* frame = Start({kPerson, kPerson}, 0);
+        SetRack(gra->gracze[0], Cp("ab"));
+        SetRack(gra->gracze[1], Cp("ąż"));
+        gra->wWorku = 0;
+        gra->gracze[0]->punkty = 10;
+        gra->gracze[1]->punkty = 30;
+        LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+        return frame;
+    }
 
     // The player to move lays the tiles of rack slots 0 and 1 at the centre, across.
     void LayTwoAtCentre() {
@@ -186,13 +200,7 @@ TEST_F(TurnFlow, RefillStopsWhenTheBagRunsOut) {
 }
 
 TEST_F(TurnFlow, MoveAcceptedWithEmptyRackAndBagEndsTheGameWithTheBonus) {
-    GraFrame* frame = Start({kPerson, kPerson}, 0);
-    SetRack(gra->gracze[0], Cp("ab"));
-    SetRack(gra->gracze[1], Cp("ąż"));
-    gra->wWorku = 0;
-    gra->gracze[0]->punkty = 10;
-    gra->gracze[1]->punkty = 30;
-    LayTiles(frame, {{'a', 8, 8}, {'b', 9, 8}});
+    GraFrame* frame = StartGoingOut();
     frame->m_moveScore = 12;
     frame->Place();
     frame->AcceptMove();
@@ -305,6 +313,80 @@ TEST_F(TurnFlow, ExchangeNeedsSevenTilesInTheBag) {
         ExpectAllTiles();
         CloseGameWindow();
     }
+}
+
+// A pass or an exchange with tiles on the board and letters in the exchange row: the row's
+// letters (or, on an exchange, the new ones drawn for them) go first into the first empty
+// slots, then the laid tiles come back, the last laid first; the board is left empty.
+TEST_F(TurnFlow, PassAndExchangeTakeBackTheLaidTilesAfterTheExchangeRow) {
+    for (bool exchange : {false, true}) {
+        SCOPED_TRACE(exchange ? "exchange" : "pass");
+        GraFrame* frame = Start({kPerson, kPerson}, 0);
+        const std::string r = Rack(gra->gracze[0]);
+        const int bag = gra->wWorku;
+        LayTwoAtCentre();
+        SelectForExchange(frame, {2, 3});
+        if (exchange)
+            frame->Exchange();
+        else
+            frame->Pass();
+        const std::string after = Rack(gra->gracze[0]);
+        if (!exchange) EXPECT_EQ(after.substr(0, 2), (std::string{r[2], r[3]}));
+        EXPECT_NE(after[0], 0);
+        EXPECT_NE(after[1], 0);
+        EXPECT_EQ(after.substr(2), (std::string{r[1], r[0], r[4], r[5], r[6]}));
+        EXPECT_EQ(frame->m_exchangeCount, 0);
+        EXPECT_EQ(frame->m_placedCount, 0);
+        EXPECT_EQ(plansza[8][8].litera, 0);
+        EXPECT_EQ(plansza[9][8].litera, 0);
+        EXPECT_EQ(gra->wWorku, bag);
+        EXPECT_EQ(gra->gracze[0]->wymiany, exchange ? 1 : 0);
+        EXPECT_EQ(gra->ruchyBezPunktow, exchange ? 0 : 1);
+        EXPECT_EQ(gra->aktualny, 1);
+        ExpectAllTiles();
+        CloseGameWindow();
+    }
+}
+
+// A challenged move that is upheld while its mover's rack and the bag are empty ends the game:
+// the mover scores it and takes the value of the other racks; the turn goes nowhere.
+TEST_F(TurnFlow, UpheldChallengeThroughWhichTheMoverGoesOutEndsTheGame) {
+    FixtureDictionary words({"ab"});
+    GraFrame* frame = StartGoingOut();
+    frame->Place();
+    ASSERT_EQ(gra->aktualny, 1);
+    Click(frame, ID_GO);
+    Click(frame, ID_NIE);
+
+    ASSERT_EQ(SeenBoxes().size(), 1u);
+    EXPECT_EQ(SeenBoxes()[0].caption, Cp("Słowo jest w słowniku!"));
+    EXPECT_EQ(SeenBoxes()[0].message, Cp("Utrata ruchu."));
+    ASSERT_TRUE(frame->m_gameOver);
+    // 10 + 4 for a and b, + 10 for ą and ż; 30 - 10.
+    EXPECT_EQ(gra->gracze[0]->punkty, 24);
+    EXPECT_EQ(gra->gracze[1]->punkty, 20);
+    EXPECT_STREQ(frame->m_msgLine2, "Gracz 1");
+    EXPECT_EQ(gra->aktualny, 1);
+    EXPECT_FALSE(frame->m_btnGo->IsShown());
+}
+
+// A withdrawn first move leaves the first move to be made: the next move must again pass
+// through the centre.
+TEST_F(TurnFlow, AfterAWithdrawnFirstMoveTheNextIsRefusedOffTheCentre) {
+    GraFrame* frame = Start({kPerson, kPerson}, 0);
+    LayTwoAtCentre();
+    frame->Place();
+    frame->ChallengeMove();
+    ASSERT_EQ(gra->aktualny, 1);
+    ASSERT_EQ(plansza[8][8].litera, 0);
+    Click(frame, ID_GO);
+    const char* rack = gra->gracze[1]->stojak;
+    LayTiles(frame, {{rack[0], 2, 2}, {rack[1], 3, 2}});
+    frame->UpdateMoveStatus();
+    EXPECT_FALSE(frame->m_btnPoloz->IsEnabled());
+    EXPECT_EQ(frame->m_menuBar->GetMenuLabelText(0), wxString::FromUTF8("Poza środkiem planszy"));
+    EXPECT_EQ(FromCp1250(frame->m_msgLine1).utf8_string(), "Pierwszy wyraz musi przejść");
+    EXPECT_EQ(FromCp1250(frame->m_msgLine2).utf8_string(), "przez pole z gwiazdką");
 }
 
 // Final sums and the winner.

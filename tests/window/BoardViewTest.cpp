@@ -74,6 +74,10 @@ TEST_F(BoardView, TilesBlanksAndTheMarksOfAPendingMove) {
     plansza[4][4].litera = kBlank;
     plansza[4][4].literaBlanka = '\xbf'; // ż chosen for the blank
     plansza[6][4].litera = kBlank;       // no letter chosen yet
+    // Two of them laid this turn but not yet placed: no marks while m_markPlaced is 0.
+    frame_->m_placedCount = 2;
+    frame_->m_placedPos[0] = wxPoint(2, 1);
+    frame_->m_placedPos[1] = wxPoint(4, 4);
     frame_->Redraw(true);
     wxImage shot = Snapshot(buforEkranu);
     EXPECT_TRUE(Near(PixelAt(shot, TileCentre(2, 1).x, TileCentre(2, 1).y), shade::Tile(1)));
@@ -84,11 +88,9 @@ TEST_F(BoardView, TilesBlanksAndTheMarksOfAPendingMove) {
         Near(PixelAt(shot, TileCentre(6, 4).x, TileCentre(6, 4).y), shade::Tile(kBlankIndex)));
     const wxRect mark(16 * 2 - 13, 16 * 1 - 13, 3, 3);
     EXPECT_EQ(CountNear(shot, mark, *wxBLACK, 60), 0);
+    EXPECT_EQ(CountNear(shot, wxRect(16 * 4 - 13, 16 * 4 - 13, 3, 3), *wxBLACK, 60), 0);
 
     // The same tiles placed and waiting for the next player: one mark on each, no rack.
-    frame_->m_placedCount = 2;
-    frame_->m_placedPos[0] = wxPoint(2, 1);
-    frame_->m_placedPos[1] = wxPoint(4, 4);
     frame_->m_movePending = 1;
     frame_->m_markPlaced = 1;
     frame_->Redraw(true);

@@ -81,6 +81,30 @@ TEST(GameWindow, ButtonsStandWhereTheLayoutPutsThem) {
     CloseGameWindow(frame);
 }
 
+TEST(GameWindow, EachButtonShowsItsOwnPicture) {
+    StandInPictures pictures;
+    DealGame({{"Ala", false}, {"Ola", false}}, 0);
+    GraFrame* frame = OpenGameWindow();
+    struct Case {
+        wxBitmapButton* button;
+        int picture; // as shade::Button numbers them
+    };
+    const Case cases[] = {
+        {frame->m_btnTak, 0},  {frame->m_btnNie, 1},     {frame->m_btnPoloz, 2},
+        {frame->m_btnInne, 3}, {frame->m_btnWymien, 4},  {frame->m_btnPas, 5},
+        {frame->m_btnGo, 6},   {frame->m_btnZamknij, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const wxImage shown = Snapshot(c.button->GetBitmapLabel());
+        ASSERT_TRUE(shown.IsOk());
+        EXPECT_EQ(shown.GetSize(), c.button->GetSize());
+        EXPECT_TRUE(Near(PixelAt(shown, shown.GetWidth() / 2, shown.GetHeight() / 2),
+                         shade::Button(c.picture)));
+    }
+    CloseGameWindow(frame);
+}
+
 class ClosingTheWindow : public ::testing::TestWithParam<int> {};
 
 // The close button and the shell's command 1 both end the game.

@@ -9,9 +9,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -36,6 +39,42 @@ class PanelView : public ::testing::Test {
     GraFrame* frame_ = nullptr;
 };
 
+// One text as the panel is to show it: bold in the given point size, its top-left corner at
+// `at`, over a plain background.
+struct PanelText {
+    wxString text;
+    wxPoint at;
+    int pointSize;
+    wxColour colour;
+};
+
+// The rectangle `area` as it looks with the texts drawn over the plain background colour.
+wxImage Expected(const wxRect& area, const wxColour& background,
+                 const std::vector<PanelText>& texts) {
+    wxBitmap bitmap(area.width, area.height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(background));
+        dc.Clear();
+        for (const PanelText& t : texts) {
+            dc.SetFont(wxFont(t.pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                              wxFONTWEIGHT_BOLD, false, wxEmptyString, wxFONTENCODING_DEFAULT));
+            dc.SetTextForeground(t.colour);
+            dc.DrawText(t.text, t.at - area.GetTopLeft());
+        }
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Pixels of `area` in the shot that differ from the expected picture of it.
+int Differences(const wxImage& shot, const wxRect& area, const wxImage& expected) {
+    int n = 0;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (!Near(PixelAt(shot, area.x + x, area.y + y), PixelAt(expected, x, y), 40)) ++n;
+    return n;
+}
+
 const wxRect kRow0(38, 0, 122, 20);
 const wxRect kRow1(38, 24, 122, 20);
 
@@ -52,6 +91,33 @@ TEST_F(PanelView, PlayerToMoveIsInTheActiveColourEvenWhenAComputer) {
     // Scores stand left of the names; nothing beyond the two rows.
     EXPECT_GT(CountNear(shot, wxRect(8, 0, 28, 20), *kolorTekstu, 40), 0);
     EXPECT_EQ(CountNear(shot, wxRect(0, 48, 160, 50), *kolorTekstu, 40), 0);
+}
+
+// What the rows and the bag say: the score with its sign, the name with the number of letters
+// on the rack, and the tiles left in the bag.
+TEST_F(PanelView, PlayerRowsAndBagShowScoresTileCountsAndTilesLeft) {
+    Open(1);
+    gra->gracze[0]->punkty = -12;
+    std::memcpy(gra->gracze[0]->stojak, "a\0b\0\0c\0", 7);
+    gra->gracze[1]->punkty = 37;
+    gra->wWorku = 0;
+    ToPanel();
+    const wxImage shot = Snapshot(buforEkranu);
+    SaveShot(buforEkranu, "panel-view-texts.png");
+
+    const wxRect rows(0, 0, 160, 44);
+    const wxImage expectedRows =
+        Expected(rows, PixelAt(shot, 155, 60),
+                 {{L"-12", wxPoint(8, 0), 10, *kolorTekstu},
+                  {L"Ala (3)", wxPoint(38, 0), 10, *kolorTekstu},
+                  {L"37", wxPoint(8, 24), 10, *kolorAktywnego},
+                  {L"Komputer III (7)", wxPoint(38, 24), 10, *kolorAktywnego}});
+    EXPECT_EQ(Differences(shot, rows, expectedRows), 0);
+
+    const wxRect bag(191, 26, 40, 40);
+    const wxImage expectedBag =
+        Expected(bag, PixelAt(shot, 193, 28), {{L"0", wxPoint(201, 36), 11, *wxWHITE}});
+    EXPECT_EQ(Differences(shot, bag, expectedBag), 0);
 }
 
 TEST_F(PanelView, BagCountAndMessageLines) {

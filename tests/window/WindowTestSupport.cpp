@@ -31,6 +31,15 @@ wxColour Tile(int index) {
 wxColour BlankTile(int index) {
     return wxColour(30, static_cast<unsigned char>(10 + 6 * index), 230);
 }
+wxColour Button(int picture) {
+    // Far enough apart that no button's picture passes for another's.
+    static const wxColour pictures[8] = {
+        wxColour(90, 90, 200),  wxColour(90, 170, 230), wxColour(170, 90, 200),
+        wxColour(200, 200, 90), wxColour(90, 200, 170), wxColour(210, 140, 60),
+        wxColour(90, 200, 90),  wxColour(200, 90, 90),
+    };
+    return pictures[picture];
+}
 const wxColour kBackground(60, 90, 60);
 const wxColour kRack(130, 80, 30);
 const wxColour kExchangeSlot(240, 240, 240);
@@ -89,10 +98,10 @@ StandInPictures::StandInPictures(bool withBackground)
     WritePicture(root + "/graf/worek.JPG", 40, 40, shade::kBag);
     const char* const buttons[] = {"btn3tak",  "btn3nie", "btn3pol",
                                    "btn3inne", "btn3wym", "btn3pas"};
-    for (const char* b : buttons)
-        WritePicture(root + "/graf/" + b + ".JPG", 50, 20, wxColour(90, 90, 200));
-    WritePicture(root + "/graf/btn3go.JPG", 240, 30, wxColour(90, 200, 90));
-    WritePicture(root + "/graf/btnzamk.JPG", 20, 20, wxColour(200, 90, 90));
+    for (int b = 0; b < 6; ++b)
+        WritePicture(root + "/graf/" + buttons[b] + ".JPG", 50, 20, shade::Button(b));
+    WritePicture(root + "/graf/btn3go.JPG", 240, 30, shade::Button(6));
+    WritePicture(root + "/graf/btnzamk.JPG", 20, 20, shade::Button(7));
     // Smaller than the window, so that it has to be tiled to cover it.
     if (withBackground) WritePicture(root + "/tlo.JPG", 50, 35, shade::kBackground);
 

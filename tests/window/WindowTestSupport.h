@@ -19,6 +19,8 @@ namespace shade {
 wxColour Square(int kind); // 0 plain, 1..4 letter premium 1, 2, 3, 5, 5 word x2, 6 x3, 7 start
 wxColour Tile(int index);
 wxColour BlankTile(int index);
+// The game buttons: 0 tak, 1 nie, 2 poloz, 3 inne, 4 wymien, 5 pas, 6 go, 7 zamknij.
+wxColour Button(int picture);
 extern const wxColour kBackground;
 extern const wxColour kRack;
 extern const wxColour kExchangeSlot;
