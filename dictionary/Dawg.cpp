@@ -10,6 +10,7 @@
 
 DawgNode dawg[kDawgCapacity];
 uint32_t dawgCount = 0;
+uint32_t dawgGeneration = 0;
 unsigned char* dawgReadBuffer = nullptr;
 char* plikSlownika = nullptr;
 
@@ -115,6 +116,7 @@ bool CheckDictionaryRecords(const unsigned char* buffer, uint32_t count) {
 }
 
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
+    ++dawgGeneration;
     for (uint32_t i = 0; i < count && dawgCount < kDawgCapacity; ++i) {
         const unsigned char* r = buffer + kDawgRecordSize * i;
         unsigned info = r[4];
@@ -136,6 +138,7 @@ void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
 }
 
 int ReadDictionary(wxFFile& file) {
+    ++dawgGeneration;
     dawgCount = 0;
     const ReadResult result = ReadRecords(file);
     std::free(dawgReadBuffer);
@@ -151,6 +154,7 @@ int ReadDictionary(wxFFile& file) {
 }
 
 int LoadDictionary() {
+    ++dawgGeneration;
     dawgCount = 0;
     wxFFile file(DevicePathToWx(plikSlownika), L"rb");
     // When it cannot be opened, the file class has reported it already.
