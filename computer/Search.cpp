@@ -331,6 +331,47 @@ uint32_t FindInList(int index, uint32_t list) {
         if ((graph[n] & kIndexBits) == static_cast<uint32_t>(index)) return n;
 }
 
+void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
+                 uint32_t lastNode, bool mayRecord, WordScore score);
+
+// Whether a tile can be laid on the empty square for a node of the list.
+bool CanLay(int32_t square, uint32_t list) {
+    return square != kPastLine && list != 0 && tilesFree != 0 &&
+           (restOfList[list] & cur->sq[square].allowed & Layable()) != 0;
+}
+
+// Lays each usable rack tile of the list on the empty square and goes on after it. A square
+// that follows empty is handled here, so that no call is made where nothing can be laid.
+void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
+              const WordScore& score) {
+    if (pruning && Ceiling(*cur, score, cur->emptyIndex[square], tilesFree) <= ToBeat()) return;
+    const SquareInfo& at = cur->sq[square];
+    uint64_t wanted = restOfList[siblings] & at.allowed & Layable();
+    if (wanted == 0 || StopEarly()) return;
+    const int32_t next = square + 1;
+    const bool nextEmpty = cur->sq[next].letter == 0;
+    for (uint32_t n = siblings; wanted != 0; ++n) {
+        const uint32_t node = graph[n];
+        const int i = static_cast<int>(node & kIndexBits);
+        if (wanted & Bit(i)) {
+            wanted &= ~Bit(i);
+            const bool blank = TakeTile(i, length);
+            word[length] = indexByte[i];
+            const WordScore laid = WithTile(score, at, i);
+            const uint32_t child = ChildOf(node);
+            if (!nextEmpty) {
+                ExtendRight(next, word, length + 1, child, n, true, laid);
+            } else {
+                if (node & kEndOfWordBit) Complete(word, length + 1, laid);
+                if (CanLay(next, child)) LayTiles(next, word, length + 1, child, laid);
+            }
+            GiveTileBack(i, blank);
+            if (StopEarly()) return;
+        }
+        if (node & kLastSiblingBit) break;
+    }
+}
+
 // Extends the word from square on: board letters are followed through the graph, and on the
 // first empty square the word is recorded when complete and every usable rack tile is tried.
 void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
@@ -350,40 +391,24 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t s
     if (lastNode > 0 && (graph[lastNode] & kEndOfWordBit) && mayRecord)
         Complete(word, length, score);
     // Past the line, or after a letter that no word continues, nothing more is laid.
-    if (square == kPastLine || siblings == 0 || tilesFree == 0) return;
-    if (pruning && Ceiling(*cur, score, cur->emptyIndex[square], tilesFree) <= ToBeat()) return;
-
-    const SquareInfo& at = cur->sq[square];
-    uint64_t wanted = restOfList[siblings] & at.allowed & Layable();
-    if (wanted == 0 || StopEarly()) return;
-    for (uint32_t n = siblings; wanted != 0; ++n) {
-        const uint32_t node = graph[n];
-        const int i = static_cast<int>(node & kIndexBits);
-        if (wanted & Bit(i)) {
-            wanted &= ~Bit(i);
-            const bool blank = TakeTile(i, length);
-            word[length] = indexByte[i];
-            ExtendRight(square + 1, word, length + 1, ChildOf(node), n, true,
-                        WithTile(score, at, i));
-            GiveTileBack(i, blank);
-            if (StopEarly()) return;
-        }
-        if (node & kLastSiblingBit) break;
-    }
+    if (CanLay(square, siblings)) LayTiles(square, word, length, siblings, score);
 }
 
 // Builds the letters before the anchor from the rack, each start extended from the anchor
 // before longer ones are built. The squares before the anchor have no crossing words.
 void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t siblings,
-              uint32_t lastNode, int32_t limit) {
-    WordScore score{0, 1, 0, length};
-    for (int j = 0; j < length; ++j) {
-        const SquareInfo& at = cur->sq[anchor - length + j];
-        const int32_t pts = indexPoints[letterIndex[word[j]]];
-        score.sum += pts == at.premia ? 3 * pts : pts;
-        score.mult *= at.mnoznik;
+              int32_t limit) {
+    // The anchor is empty: tiles are laid on it when one of the list fits.
+    if (CanLay(anchor, siblings)) {
+        WordScore score{0, 1, 0, length};
+        for (int j = 0; j < length; ++j) {
+            const SquareInfo& at = cur->sq[anchor - length + j];
+            const int32_t pts = indexPoints[letterIndex[word[j]]];
+            score.sum += pts == at.premia ? 3 * pts : pts;
+            score.mult *= at.mnoznik;
+        }
+        LayTiles(anchor, word, length, siblings, score);
     }
-    ExtendRight(anchor, word, length, siblings, lastNode, false, score);
     if (limit < 1) return;
     uint64_t wanted = restOfList[siblings] & Layable();
     for (uint32_t n = siblings; wanted != 0; ++n) {
@@ -395,7 +420,7 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
                 const bool blank = TakeTile(i, length);
                 word[length] = indexByte[i];
                 MoveWordStart(-1);
-                LeftPart(anchor, word, length + 1, ChildOf(node), n, limit - 1);
+                LeftPart(anchor, word, length + 1, ChildOf(node), limit - 1);
                 MoveWordStart(1);
                 GiveTileBack(i, blank);
             }
@@ -469,7 +494,7 @@ void AnchorStep(const Anchor& plan) {
     }
     unsigned char word[kWordBuffer];
     if (s == a) {
-        LeftPart(a, word, 0, kDawgRoot, 0, plan.limit);
+        LeftPart(a, word, 0, kDawgRoot, plan.limit);
         return;
     }
 
