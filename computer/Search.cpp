@@ -2,6 +2,7 @@
 
 #include "computer/CrossChecks.h"
 #include "computer/Scoring.h"
+#include "computer/SearchGraph.h"
 #include "computer/SearchState.h"
 #include "dictionary/Dawg.h"
 #include "game/Board.h"
@@ -22,57 +23,6 @@ constexpr int kLastSquare = 15;
 constexpr int kPastLine = 16;
 constexpr int kWordBuffer = 16;
 constexpr int kAllTilesBonus = 50;
-
-// The search walks its own copy of the word graph, four bytes a node: the letter's alphabet
-// index, the two flags and the child list. It is made again whenever the loaded graph changes.
-constexpr uint32_t kIndexBits = 0x3F;
-constexpr uint32_t kEndOfWordBit = 0x40;
-constexpr uint32_t kLastSiblingBit = 0x80;
-constexpr int kChildShift = 8;
-static_assert(kDawgCapacity < (1u << (32 - kChildShift)), "a child index fits its bits");
-
-std::vector<uint32_t> graph;
-// For every node, the alphabet indexes of it and of the nodes after it in its sibling list: a
-// list holds no usable letter when this mask of its first node has none.
-std::vector<uint64_t> restOfList;
-uint32_t graphGeneration = 0;
-uint32_t graphCount = 0;
-bool graphMade = false;
-
-uint32_t ChildOf(uint32_t node) {
-    return node >> kChildShift;
-}
-
-uint64_t Bit(int index) {
-    return uint64_t{1} << index;
-}
-
-// Built from the loaded graph as it is; a child past the graph is taken as none and the last
-// node ends its list, so no walk of the copy can leave it.
-void MakeSearchGraph() {
-    graph.assign(dawgCount, 0);
-    restOfList.assign(dawgCount, 0);
-    for (uint32_t n = 0; n < dawgCount; ++n) {
-        const DawgNode& node = dawg[n];
-        const uint32_t child = node.child < dawgCount ? node.child : 0;
-        uint32_t packed = static_cast<uint32_t>(LetterToIndex(node.letter)) & kIndexBits;
-        if (node.endOfWord) packed |= kEndOfWordBit;
-        if (node.lastSibling || n + 1 == dawgCount) packed |= kLastSiblingBit;
-        graph[n] = packed | child << kChildShift;
-    }
-    for (uint32_t n = dawgCount; n-- > 0;) {
-        restOfList[n] = Bit(static_cast<int>(graph[n] & kIndexBits));
-        if (!(graph[n] & kLastSiblingBit)) restOfList[n] |= restOfList[n + 1];
-    }
-    graphGeneration = dawgGeneration;
-    graphCount = dawgCount;
-    graphMade = true;
-}
-
-void EnsureSearchGraph() {
-    if (!graphMade || graphGeneration != dawgGeneration || graphCount != dawgCount)
-        MakeSearchGraph();
-}
 
 // Read once per search in the innermost loops: the letter of every byte, the points and byte
 // of every alphabet index, the raw score above which the player to move stops improving
@@ -323,21 +273,13 @@ void MoveWordStart(int by) {
         wordStartY += by;
 }
 
-// The node of the letter index in the sibling list starting at list, 0 when the list does not
-// hold it.
-uint32_t FindInList(int index, uint32_t list) {
-    if (list == 0 || index == 0 || !(restOfList[list] & Bit(index))) return 0;
-    for (uint32_t n = list;; ++n)
-        if ((graph[n] & kIndexBits) == static_cast<uint32_t>(index)) return n;
-}
-
 void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
                  uint32_t lastNode, bool mayRecord, WordScore score);
 
 // Whether a tile can be laid on the empty square for a node of the list.
 bool CanLay(int32_t square, uint32_t list) {
     return square != kPastLine && list != 0 && tilesFree != 0 &&
-           (restOfList[list] & cur->sq[square].allowed & Layable()) != 0;
+           (searchListLetters[list] & cur->sq[square].allowed & Layable()) != 0;
 }
 
 // Lays each usable rack tile of the list on the empty square and goes on after it. A square
@@ -346,12 +288,15 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
               const WordScore& score) {
     if (pruning && Ceiling(*cur, score, cur->emptyIndex[square], tilesFree) <= ToBeat()) return;
     const SquareInfo& at = cur->sq[square];
-    uint64_t wanted = restOfList[siblings] & at.allowed & Layable();
+    uint64_t wanted = searchListLetters[siblings] & at.allowed & Layable();
     if (wanted == 0 || StopEarly()) return;
     const int32_t next = square + 1;
     const bool nextEmpty = cur->sq[next].letter == 0;
+    // The board letter on the next square, when there is one, must follow the tile.
+    const uint64_t nextLetter =
+        nextEmpty || cur->sq[next].index == 0 ? 0 : Bit(cur->sq[next].index);
     for (uint32_t n = siblings; wanted != 0; ++n) {
-        const uint32_t node = graph[n];
+        const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
         if (wanted & Bit(i)) {
             wanted &= ~Bit(i);
@@ -360,7 +305,8 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
             const WordScore laid = WithTile(score, at, i);
             const uint32_t child = ChildOf(node);
             if (!nextEmpty) {
-                ExtendRight(next, word, length + 1, child, n, true, laid);
+                if (child != 0 && (searchListLetters[child] & nextLetter))
+                    ExtendRight(next, word, length + 1, child, n, true, laid);
             } else {
                 if (node & kEndOfWordBit) Complete(word, length + 1, laid);
                 if (CanLay(next, child)) LayTiles(next, word, length + 1, child, laid);
@@ -385,10 +331,10 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t s
         word[length++] = at.letter;
         score.sum += at.points;
         lastNode = node;
-        siblings = ChildOf(graph[node]);
+        siblings = ChildOf(searchGraph[node]);
         mayRecord = true;
     }
-    if (lastNode > 0 && (graph[lastNode] & kEndOfWordBit) && mayRecord)
+    if (lastNode > 0 && (searchGraph[lastNode] & kEndOfWordBit) && mayRecord)
         Complete(word, length, score);
     // Past the line, or after a letter that no word continues, nothing more is laid.
     if (CanLay(square, siblings)) LayTiles(square, word, length, siblings, score);
@@ -410,9 +356,9 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
         LayTiles(anchor, word, length, siblings, score);
     }
     if (limit < 1) return;
-    uint64_t wanted = restOfList[siblings] & Layable();
+    uint64_t wanted = searchListLetters[siblings] & Layable();
     for (uint32_t n = siblings; wanted != 0; ++n) {
-        const uint32_t node = graph[n];
+        const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
         if (wanted & Bit(i)) {
             wanted &= ~Bit(i);
@@ -508,7 +454,7 @@ void AnchorStep(const Anchor& plan) {
         word[length++] = cur->sq[q].letter;
         score.sum += cur->sq[q].points;
         lastNode = node;
-        list = ChildOf(graph[node]);
+        list = ChildOf(searchGraph[node]);
     }
     if (list == 0) return; // nothing may follow the board's letters
     ExtendRight(a, word, length, list, lastNode, false, score);
@@ -589,7 +535,9 @@ void FindBestMove() {
     for (int i = 1; i < kAlphabetSize; ++i)
         for (int n = 0; n < rackCounts[i] && tiles < kRackSize; ++n)
             points[tiles++] = i == kBlankIndex ? bestTilePoints : indexPoints[i];
-    std::sort(points, points + tiles, [](int32_t a, int32_t b) { return a > b; });
+    for (int i = 1; i < tiles; ++i)
+        for (int j = i; j > 0 && points[j - 1] < points[j]; --j)
+            std::swap(points[j - 1], points[j]);
     bestTiles[0] = 0;
     for (int r = 1; r <= kMaxMoveTiles; ++r)
         bestTiles[r] = bestTiles[r - 1] + (r <= tiles ? points[r - 1] : 0);
