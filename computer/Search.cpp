@@ -295,26 +295,25 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
     // The board letter on the next square, when there is one, must follow the tile.
     const uint64_t nextLetter =
         nextEmpty || cur->sq[next].index == 0 ? 0 : Bit(cur->sq[next].index);
+    const bool jump = searchListsAscending && rackCounts[kBlankIndex] == 0;
     for (uint32_t n = siblings; wanted != 0; ++n) {
+        n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        if (wanted & Bit(i)) {
-            wanted &= ~Bit(i);
-            const bool blank = TakeTile(i, length);
-            word[length] = indexByte[i];
-            const WordScore laid = WithTile(score, at, i);
-            const uint32_t child = ChildOf(node);
-            if (!nextEmpty) {
-                if (child != 0 && (searchListLetters[child] & nextLetter))
-                    ExtendRight(next, word, length + 1, child, n, true, laid);
-            } else {
-                if (node & kEndOfWordBit) Complete(word, length + 1, laid);
-                if (CanLay(next, child)) LayTiles(next, word, length + 1, child, laid);
-            }
-            GiveTileBack(i, blank);
-            if (StopEarly()) return;
+        wanted &= ~Bit(i);
+        const bool blank = TakeTile(i, length);
+        word[length] = indexByte[i];
+        const WordScore laid = WithTile(score, at, i);
+        const uint32_t child = ChildOf(node);
+        if (!nextEmpty) {
+            if (child != 0 && (searchListLetters[child] & nextLetter))
+                ExtendRight(next, word, length + 1, child, n, true, laid);
+        } else {
+            if (node & kEndOfWordBit) Complete(word, length + 1, laid);
+            if (CanLay(next, child)) LayTiles(next, word, length + 1, child, laid);
         }
-        if (node & kLastSiblingBit) break;
+        GiveTileBack(i, blank);
+        if (StopEarly()) return;
     }
 }
 
@@ -357,21 +356,20 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
     }
     if (limit < 1) return;
     uint64_t wanted = searchListLetters[siblings] & Layable();
+    const bool jump = searchListsAscending && rackCounts[kBlankIndex] == 0;
     for (uint32_t n = siblings; wanted != 0; ++n) {
+        n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        if (wanted & Bit(i)) {
-            wanted &= ~Bit(i);
-            if (ChildOf(node) != 0) {
-                const bool blank = TakeTile(i, length);
-                word[length] = indexByte[i];
-                MoveWordStart(-1);
-                LeftPart(anchor, word, length + 1, ChildOf(node), limit - 1);
-                MoveWordStart(1);
-                GiveTileBack(i, blank);
-            }
+        wanted &= ~Bit(i);
+        if (ChildOf(node) != 0) {
+            const bool blank = TakeTile(i, length);
+            word[length] = indexByte[i];
+            MoveWordStart(-1);
+            LeftPart(anchor, word, length + 1, ChildOf(node), limit - 1);
+            MoveWordStart(1);
+            GiveTileBack(i, blank);
         }
-        if (node & kLastSiblingBit) break;
     }
 }
 

@@ -5,6 +5,7 @@
 
 std::vector<uint32_t> searchGraph;
 std::vector<uint64_t> searchListLetters;
+bool searchListsAscending = false;
 
 namespace {
 
@@ -27,6 +28,11 @@ void MakeSearchGraph() {
         if (node.lastSibling || n + 1 == dawgCount) packed |= kLastSiblingBit;
         searchGraph[n] = packed | child << kChildShift;
     }
+    searchListsAscending = true;
+    for (uint32_t n = 0; n + 1 < dawgCount; ++n)
+        if (!(searchGraph[n] & kLastSiblingBit) &&
+            (searchGraph[n] & kIndexBits) >= (searchGraph[n + 1] & kIndexBits))
+            searchListsAscending = false;
     for (uint32_t n = dawgCount; n-- > 0;) {
         searchListLetters[n] = Bit(static_cast<int>(searchGraph[n] & kIndexBits));
         if (!(searchGraph[n] & kLastSiblingBit)) searchListLetters[n] |= searchListLetters[n + 1];
