@@ -30,9 +30,18 @@ inline uint32_t ChildOf(uint32_t node) {
     return node >> kChildShift;
 }
 
+// The number of bits set, counted in place: the machines the program is built for need not have
+// an instruction for it, and the library call costs more than this.
+inline uint32_t CountBits(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<uint32_t>((x * 0x0101010101010101ull) >> 56);
+}
+
 // The place in the list of a letter it holds, counted from the list's first node.
 inline uint32_t PlaceInList(uint32_t list, int index) {
-    return static_cast<uint32_t>(__builtin_popcountll(searchListLetters[list] & (Bit(index) - 1)));
+    return CountBits(searchListLetters[list] & (Bit(index) - 1));
 }
 
 // The node of the letter index in the sibling list starting at list, 0 when the list does not
