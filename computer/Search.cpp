@@ -129,6 +129,7 @@ struct Line {
     int32_t mult[kMaxEmpty][kMaxMoveTiles + 1];
     int32_t premium[kMaxEmpty][kMaxMoveTiles + 1];
     int32_t cross[kMaxEmpty][kMaxMoveTiles + 1];
+    int32_t tiles[kMaxEmpty][kMaxMoveTiles + 1]; // the most the tiles can be worth
 };
 
 Line lines[kLines];
@@ -140,6 +141,17 @@ const Line* cur = &lines[0];
 int32_t bestTiles[kMaxMoveTiles + 1];
 int32_t bestTilePoints = 0;
 bool premiumEarned[256];
+// The letters the rack can lay (any with a blank), by their points.
+uint64_t layableOfPoints[6];
+
+// The most a tile of the rack can be worth on the empty square, by the letters it allows.
+int32_t TileMaxOn(const SquareInfo& at) {
+    int32_t most = 0;
+    for (int pts = 1; pts <= 5; ++pts)
+        if (at.allowed & layableOfPoints[pts])
+            most = std::max(most, pts == at.premia ? 3 * pts : pts);
+    return most;
+}
 
 void FillWindows(Line& l) {
     int& emptyCount = l.emptyCount;
@@ -155,7 +167,8 @@ void FillWindows(Line& l) {
         emptyIndex[q] = k;
     }
     for (int k = 0; k < emptyCount; ++k) {
-        int32_t board = 0, mult = 1, premium = 0, cross = 0;
+        int32_t board = 0, mult = 1, premium = 0, cross = 0, tiles = 0;
+        l.tiles[k][0] = 0;
         l.board[k][0] = 0;
         l.mult[k][0] = 1;
         l.premium[k][0] = 0;
@@ -166,10 +179,9 @@ void FillWindows(Line& l) {
                 const bool earned = premiumEarned[at.premia];
                 mult *= at.mnoznik;
                 if (earned) premium += 2 * at.premia;
-                if (at.crossed) {
-                    const int32_t tile = std::max(bestTilePoints, earned ? 3 * at.premia : 0);
-                    cross += at.mnoznik * (at.crossPoints + tile);
-                }
+                const int32_t tile = TileMaxOn(at);
+                tiles += tile;
+                if (at.crossed) cross += at.mnoznik * (at.crossPoints + tile);
                 for (int q = emptyAt[k + r - 1] + 1; q < emptyAt[k + r]; ++q)
                     board += line[q].points;
             }
@@ -177,6 +189,7 @@ void FillWindows(Line& l) {
             l.mult[k][r] = mult;
             l.premium[k][r] = premium;
             l.cross[k][r] = cross;
+            l.tiles[k][r] = tiles;
         }
     }
 }
@@ -185,7 +198,8 @@ void FillWindows(Line& l) {
 // with at most r more tiles.
 int32_t Ceiling(const Line& l, const WordScore& score, int k, int r) {
     int32_t most =
-        (score.sum + l.board[k][r] + bestTiles[r] + l.premium[k][r]) * score.mult * l.mult[k][r] +
+        (score.sum + l.board[k][r] + std::min(bestTiles[r] + l.premium[k][r], l.tiles[k][r])) *
+            score.mult * l.mult[k][r] +
         score.cross + l.cross[k][r];
     if (score.tiles + r == kMaxMoveTiles) most += kAllTilesBonus;
     return most;
@@ -523,11 +537,14 @@ void FindBestMove() {
     bestTilePoints = 0;
     for (bool& earned : premiumEarned)
         earned = false;
+    for (uint64_t& letters : layableOfPoints)
+        letters = 0;
     for (int i = 1; i < kAlphabetSize; ++i) {
         const bool free =
             i == kBlankIndex ? false : rackCounts[i] >= 1 || rackCounts[kBlankIndex] >= 1;
         if (!free) continue;
         bestTilePoints = std::max(bestTilePoints, indexPoints[i]);
+        if (indexPoints[i] >= 1 && indexPoints[i] <= 5) layableOfPoints[indexPoints[i]] |= Bit(i);
         if (indexPoints[i] > 0 && indexPoints[i] < 256) premiumEarned[indexPoints[i]] = true;
     }
     for (int i = 1; i < kAlphabetSize; ++i)
