@@ -476,7 +476,13 @@ void Search() {
     anchorCount = 0;
     for (int n = 0; n < kLines; ++n) {
         const bool across = n < kLines / 2;
-        FillLine(lines[n], across, kFirstSquare + n % (kLines / 2));
+        const int fixed = kFirstSquare + n % (kLines / 2);
+        // A line without an anchor has nothing to search.
+        bool anchored = false;
+        for (int a = kFirstSquare; a <= kLastSquare && !anchored; ++a)
+            anchored = IsAnchor(across, fixed, a);
+        if (!anchored) continue;
+        FillLine(lines[n], across, fixed);
         if (pruning) FillWindows(lines[n]);
         PlanAnchors(n);
     }
