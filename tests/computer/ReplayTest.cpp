@@ -171,10 +171,16 @@ struct RecordedGame {
     std::vector<std::string> turns;
 };
 
-std::vector<RecordedGame> ReadRecord(const char* path) {
+constexpr char kNodesLine[] = "# dictionary nodes ";
+
+// The games of the record, and the size of the dictionary it was made with.
+std::vector<RecordedGame> ReadRecord(const char* path, uint32_t* nodes) {
     std::vector<RecordedGame> games;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, sizeof kNodesLine - 1, kNodesLine) == 0)
+            *nodes = static_cast<uint32_t>(
+                std::strtoul(line.c_str() + sizeof kNodesLine - 1, nullptr, 10));
         if (line.empty() || line[0] == '#') continue;
         if (line.compare(0, 2, "g ") == 0) {
             games.emplace_back();
@@ -226,7 +232,8 @@ TEST_F(SearchReplay, ChoosesTheRecordedMoves) {
         std::ofstream file(out);
         file << "# Seeded games of four computer players, seats of strengths (seed + k) % 4 + 1.\n"
                 "# g <seed>, then per turn: turn strength move score rack-left (see "
-                "ReplayTest.cpp).\n";
+                "ReplayTest.cpp).\n"
+             << kNodesLine << dawgCount << '\n';
         size_t positions = 0;
         for (unsigned seed = 1; seed <= games; ++seed) {
             file << "g " << seed << '\n';
@@ -240,8 +247,13 @@ TEST_F(SearchReplay, ChoosesTheRecordedMoves) {
         return;
     }
 
-    const std::vector<RecordedGame> games = ReadRecord(PELMORA_REPLAY_RECORD);
+    uint32_t nodes = 0;
+    const std::vector<RecordedGame> games = ReadRecord(PELMORA_REPLAY_RECORD, &nodes);
     ASSERT_GE(games.size(), 360u) << PELMORA_REPLAY_RECORD;
+    // Another word list chooses other moves without any fault of the search.
+    if (nodes != dawgCount)
+        GTEST_SKIP() << "the record was made with a default dictionary of " << nodes
+                     << " nodes, this build's has " << dawgCount;
     const char* which = EnvText("PELMORA_REPLAY");
     const bool all = which && std::strcmp(which, "all") == 0;
     size_t positions = 0;
