@@ -1,5 +1,6 @@
 #include "computer/CrossChecks.h"
 
+#include "computer/SearchGraph.h"
 #include "dictionary/Dawg.h"
 #include "game/Board.h"
 
@@ -17,31 +18,64 @@ char WordLetter(const Pole& square) {
     return square.litera == kBlank ? square.literaBlanka : square.litera;
 }
 
-// The crossing line runs through (x, y) in steps of (dx, dy); pos is the square's place on it.
-// With withBefore the letters just before the square open the pattern; the letters just after
-// it always close it.
-void CrossCheck(int x, int y, int dx, int dy, bool withBefore, LetterSet* target) {
-    // 14 letters, the open place, 14 letters and the end.
-    char pattern[100];
-    LetterSet scratch;
-    int length = 0;
-    const int pos = dx != 0 ? x : y;
+// Follows the letter indexes from list; the node of the last one, or 0 when they are not a path.
+uint32_t Follow(const int* letters, int count, uint32_t list) {
+    uint32_t node = 0;
+    for (int k = 0; k < count; ++k) {
+        node = FindInList(letters[k], list);
+        if (node == 0) return 0;
+        list = ChildOf(searchGraph[node]);
+    }
+    return node;
+}
 
+// The crossing line runs through (x, y) in steps of (dx, dy); pos is the square's place on it.
+// With withBefore the letters just before the square open the word; the letters just after it
+// always close it. The target gets every letter that, put on the square, makes a word.
+void CrossCheck(int x, int y, int dx, int dy, bool withBefore, LetterSet* target) {
+    LetterSet set;
+    LetterSetEmpty(&set);
+    const int pos = dx != 0 ? x : y;
+    int before[kBoardSize];
+    int after[kBoardSize];
+    int beforeCount = 0, afterCount = 0;
+    bool cut = false; // a letter byte 0 ends the letters there
     if (withBefore) {
         int back = 0;
         while (pos - back - 1 >= kFirstSquare &&
                plansza[x - (back + 1) * dx][y - (back + 1) * dy].litera != 0)
             ++back;
-        for (int k = back; k >= 1; --k)
-            pattern[length++] = WordLetter(plansza[x - k * dx][y - k * dy]);
+        for (int k = back; k >= 1; --k) {
+            const char letter = WordLetter(plansza[x - k * dx][y - k * dy]);
+            if (letter == 0) cut = true;
+            before[beforeCount++] = LetterToIndex(letter);
+        }
     }
-    pattern[length++] = '?';
-    for (int k = 1; pos + k <= kLastSquare && plansza[x + k * dx][y + k * dy].litera != 0; ++k)
-        pattern[length++] = WordLetter(plansza[x + k * dx][y + k * dy]);
-    pattern[length] = 0;
-
-    CrossCheckLetters(pattern, &scratch);
-    *target = scratch;
+    for (int k = 1; pos + k <= kLastSquare && plansza[x + k * dx][y + k * dy].litera != 0; ++k) {
+        const char letter = WordLetter(plansza[x + k * dx][y + k * dy]);
+        if (letter == 0) break;
+        after[afterCount++] = LetterToIndex(letter);
+    }
+    // Without a graph, or with letters before the square that begin no word, no letter fits.
+    if (dawgCount < 2 || cut) {
+        *target = set;
+        return;
+    }
+    EnsureSearchGraph();
+    uint32_t list = kDawgRoot;
+    if (beforeCount > 0) {
+        const uint32_t last = Follow(before, beforeCount, kDawgRoot);
+        list = last == 0 ? 0 : ChildOf(searchGraph[last]);
+    }
+    for (uint32_t n = list; n != 0; ++n) {
+        const uint32_t node = searchGraph[n];
+        uint32_t end = n;
+        if (afterCount > 0) end = Follow(after, afterCount, ChildOf(node));
+        if (end != 0 && (searchGraph[end] & kEndOfWordBit))
+            LetterSetAdd(&set, static_cast<int>(node & kIndexBits));
+        if (node & kLastSiblingBit) break;
+    }
+    *target = set;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 DawgNode dawg[kDawgCapacity];
 uint32_t dawgCount = 0;
+uint32_t dawgGeneration = 0;
 unsigned char* dawgReadBuffer = nullptr;
 char* plikSlownika = nullptr;
 
@@ -128,6 +129,7 @@ bool CheckDictionaryRecords(const unsigned char* buffer, uint32_t count) {
 }
 
 void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
+    ++dawgGeneration;
     for (uint32_t i = 0; i < count && dawgCount < kDawgCapacity; ++i) {
         const unsigned char* r = buffer + kDawgRecordSize * i;
         unsigned info = r[4];
@@ -150,6 +152,7 @@ void ParseDictionaryRecords(const unsigned char* buffer, uint32_t count) {
 }
 
 int ReadDictionary(wxFFile& file) {
+    ++dawgGeneration;
     dawgCount = 0;
     const ReadResult result = ReadRecords(file);
     std::free(dawgReadBuffer);
@@ -165,6 +168,7 @@ int ReadDictionary(wxFFile& file) {
 }
 
 int LoadDictionary() {
+    ++dawgGeneration;
     dawgCount = 0;
     const wxString path = DevicePathToWx(plikSlownika);
     wxFFile file;

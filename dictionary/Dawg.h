@@ -23,6 +23,9 @@ constexpr size_t kDawgReadChunk = 1024000;
 
 extern DawgNode dawg[kDawgCapacity];
 extern uint32_t dawgCount;
+// Changes whenever the graph may have changed (every load, refused or not, and every parse),
+// so that copies made of it know when to be made again.
+extern uint32_t dawgGeneration;
 // The read buffer: allocated by each load, as large as one read of the file needs (at most
 // kDawgReadChunk bytes), and freed at its end; null in between.
 extern unsigned char* dawgReadBuffer;
