@@ -109,8 +109,9 @@ TEST_F(SearchGraphTest, FollowsEveryLoad) {
     FindBestMove();
     EXPECT_EQ(BestWord(), "dom");
 
-    // A file that is no dictionary: the graph is emptied and the computer finds no move.
-    WriteFile(dir_.File("bad.slo"), "abc");
+    // A file that is no dictionary (its second record names no letter): the graph is emptied
+    // and the computer finds no move.
+    WriteFile(dir_.File("bad.slo"), std::string(9, '\0') + std::string(1, '\xff'));
     std::free(plikSlownika);
     plikSlownika = strdup(dir_.File("bad.slo").c_str());
     EXPECT_EQ(LoadDictionary(), 1);
