@@ -13,6 +13,7 @@
 #include "game/Board.h"
 #include "game/Gra.h"
 #include "platform/Paths.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -200,12 +200,8 @@ const char* EnvText(const char* name) {
 class SearchReplay : public ::testing::Test {
   protected:
     void SetUp() override {
-        struct stat st;
-        if (stat(MapPath(kDefaultDictionaryFile).c_str(), &st) != 0)
-            GTEST_SKIP() << "no default dictionary in this build (word list not installed)";
-        std::free(plikSlownika);
-        plikSlownika = strdup(kDefaultDictionaryFile);
-        ASSERT_EQ(LoadDictionary(), 0);
+        if (!LoadDefaultDictionary()) GTEST_SKIP() << kNoDefaultDictionary;
+        ASSERT_GT(dawgCount, 1u);
         InitBoard(kLayoutFile);
         AllocateLineBuffer();
         ready_ = true;

@@ -1,20 +1,15 @@
 // The default dictionary that the build makes from the Debian word list.
 #include "dictionary/Dawg.h"
 #include "platform/Paths.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 TEST(DefaultDictionary, IsFoundAtItsDefaultPathAndKnowsCommonWords) {
-    struct stat st;
-    if (stat(MapPath(kDefaultDictionaryFile).c_str(), &st) != 0)
-        GTEST_SKIP() << "no default dictionary in this build (word list not installed)";
-    std::free(plikSlownika);
-    plikSlownika = strdup(kDefaultDictionaryFile);
-    ASSERT_EQ(LoadDictionary(), 0);
+    if (!LoadDefaultDictionary()) GTEST_SKIP() << kNoDefaultDictionary;
     EXPECT_GT(dawgCount, 300000u);
     EXPECT_LE(dawgCount, kDawgCapacity);
     for (const char* word : {"kot", "dom", "\xbf\xf3\xb3w", "pi\xea\x9c\xe6", "zamek", "ma"})

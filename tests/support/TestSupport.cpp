@@ -2,7 +2,10 @@
 
 #include "dictionary/Dawg.h"
 #include "dictionary/DawgBuilder.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 TempDir::TempDir() {
     char pattern[] = "/tmp/pelmora-test-XXXXXX";
@@ -53,4 +57,15 @@ FixtureDictionary::FixtureDictionary(const std::vector<std::string>& utf8Words) 
 
 FixtureDictionary::~FixtureDictionary() {
     dawgCount = 0;
+}
+
+const char kNoDefaultDictionary[] = "no default dictionary in this build (word list not installed)";
+
+bool LoadDefaultDictionary() {
+    struct stat st;
+    if (stat(MapPath(kDefaultDictionaryFile).c_str(), &st) != 0) return false;
+    std::free(plikSlownika);
+    plikSlownika = strdup(kDefaultDictionaryFile);
+    EXPECT_EQ(LoadDictionary(), 0);
+    return true;
 }

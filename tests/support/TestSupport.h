@@ -34,3 +34,10 @@ class FixtureDictionary {
   private:
     TempDir dir_;
 };
+
+// Makes the default dictionary, which the build makes from the Debian word list, the program's
+// dictionary and loads it. False when this build has none (the word list was not installed):
+// the caller skips. A dictionary that is there but does not load is a test failure.
+bool LoadDefaultDictionary();
+// Why a test that needs the default dictionary was skipped.
+extern const char kNoDefaultDictionary[];
