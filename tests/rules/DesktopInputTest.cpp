@@ -34,7 +34,7 @@ class DesktopInput : public ::testing::Test {
     }
 
     // What the keyboard does to a focused button: the button's own click.
-    static void KeyPress(GraFrame* frame, wxWindow* button) {
+    static void KeyPress(wxWindow* button) {
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
         button->ProcessWindowEvent(event);
@@ -62,7 +62,7 @@ TEST_F(DesktopInput, ButtonPressedDuringADragKeepsEveryTileAndReleasesTheMouse) 
             DragFromRack(frame, panel ? wxPoint(123 + 8, 226) : wxPoint(8 * 16 - 8, 8 * 16 - 8));
             ASSERT_EQ(frame->m_dragState, 0);
             ASSERT_NE(frame->m_dragImage, nullptr);
-            KeyPress(frame, button);
+            KeyPress(button);
             if (id == ID_ZAMKNIJ) {
                 // The window goes; the game with it.
                 graFrame = nullptr;

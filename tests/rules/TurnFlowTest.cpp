@@ -331,7 +331,9 @@ TEST_F(TurnFlow, PassAndExchangeTakeBackTheLaidTilesAfterTheExchangeRow) {
         else
             frame->Pass();
         const std::string after = Rack(gra->gracze[0]);
-        if (!exchange) EXPECT_EQ(after.substr(0, 2), (std::string{r[2], r[3]}));
+        if (!exchange) {
+            EXPECT_EQ(after.substr(0, 2), (std::string{r[2], r[3]}));
+        }
         EXPECT_NE(after[0], 0);
         EXPECT_NE(after[1], 0);
         EXPECT_EQ(after.substr(2), (std::string{r[1], r[0], r[4], r[5], r[6]}));
