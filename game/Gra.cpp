@@ -34,6 +34,15 @@ int FirstEmptySlot(const char* rack) {
     return -1;
 }
 
+void FillFullBag(char* bag) {
+    int slot = 0;
+    for (int index = 1; index < kAlphabetSize; ++index) {
+        const char letter = IndexToLetter(index);
+        for (int n = LetterTileCount(letter); n > 0; --n)
+            bag[slot++] = letter;
+    }
+}
+
 void ShuffleBag(Gra* game) {
     const int count = game->wWorku;
     if (count <= 0) return;
@@ -76,12 +85,7 @@ void NewGame(Gra* game, int players, int people) {
 
     game->wWorku = kBagSize;
     game->worek = static_cast<char*>(std::calloc(kBagSize + 1, 1));
-    int slot = 0;
-    for (int index = 1; index < kAlphabetSize; ++index) {
-        char letter = IndexToLetter(index);
-        for (int n = LetterTileCount(letter); n > 0; --n)
-            game->worek[slot++] = letter;
-    }
+    FillFullBag(game->worek);
 
     ShuffleBag(game);
 

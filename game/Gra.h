@@ -52,6 +52,8 @@ void NewGame(Gra* game, int players, int people);
 // The clock NewGame seeds the generator from: the current time in seconds. A test may put a
 // fixed clock in its place to replay a chosen deal.
 extern std::time_t (*dealClock)();
+// Writes the kBagSize tiles of a full bag into bag[0..kBagSize-1], in alphabet order.
+void FillFullBag(char* bag);
 void ShuffleBag(Gra* game);
 // The seat whose rack is shown first: the first person at or after the player to move,
 // wrapping to seat 0; 0 when only computers play.

@@ -52,10 +52,8 @@ void Shuffle(std::string* bag, std::mt19937* random) {
 }
 
 std::string FullBag() {
-    std::string bag;
-    for (int i = 1; i < kAlphabetSize; ++i)
-        bag +=
-            std::string(static_cast<size_t>(LetterTileCount(IndexToLetter(i))), IndexToLetter(i));
+    std::string bag(kBagSize, '\0');
+    FillFullBag(&bag[0]);
     return bag;
 }
 
