@@ -16,6 +16,8 @@
 #include <wx/colour.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 
 const char kSettingsFile[] = "Program Files\\Tobrel's Pelmora Rideva PL\\Tpelmo.kfg";
 
@@ -28,6 +30,10 @@ const char kStyleCaption[] = "Styl";
 const char kStyleDamaged[] = "Plik stylu jest uszkodzony.";
 const char kStylePathTooLong[] = "Ścieżka w pliku stylu jest za długa.";
 const char kStyleBoardLookTooLong[] = "Nazwa katalogu planszy w pliku stylu jest za długa.";
+const char kStyleBoardLookMissing[] = "Katalog planszy z pliku stylu nie istnieje.";
+
+// Shown in the window library's error box, as the library reports a file it cannot write.
+const char kCannotSaveSettings[] = "Nie można zapisać pliku ustawień '%s'.";
 
 // Reads as much of the layout as the file holds.
 size_t ReadRecord(wxFFile& file, unsigned char* buffer, size_t size) {
@@ -67,6 +73,19 @@ char** PathSlot(int which) {
     }
 }
 
+// A board look is a folder of pictures: without it every square and tile of every game would
+// be drawn black.
+bool BoardLookFound(const char* devicePath) {
+    return wxDirExists(DevicePathToWx(devicePath));
+}
+
+// True when a path of the settings file is taken: stored whole and sound, and for the board
+// look a folder that is there.
+bool PathTaken(const ConfigRecord& record, ConfigPath which) {
+    if (!PathUsable(record, which)) return false;
+    return which != kPathBoardLook || BoardLookFound(record.path[which]);
+}
+
 } // namespace
 
 int ReadConfig() {
@@ -76,11 +95,11 @@ int ReadConfig() {
     ConfigRecord record;
     ParseConfig(buffer, ReadRecord(file, buffer, sizeof buffer), &record);
     file.Close();
-    // A path the file does not hold whole, or cannot hold, is not taken: the program goes on
-    // with the default in its place.
+    // A path the file does not hold whole, or cannot hold, and a board look that is not there
+    // are not taken: the program goes on with the default in their place.
     for (int i = 0; i < kConfigPaths; ++i) {
         char** slot = PathSlot(i);
-        if (PathUsable(record, static_cast<ConfigPath>(i)))
+        if (PathTaken(record, static_cast<ConfigPath>(i)))
             ReplacePath(slot, record.path[i]);
         else if (!*slot)
             ReplacePath(slot, DefaultPath(i));
@@ -97,7 +116,7 @@ int StMenu::SaveConfig() {
     PutField(record.plikSlownika, plikSlownika);
     PutField(record.katalogPlanszy, katalogPlanszy);
     for (int s = 0; s < kSeats; ++s)
-        PutNameField(record.imie[s], ToCp1250(m_nameField[s]->GetLineText(0)).c_str());
+        PutNameField(record.imie[s], NameToStore(s).c_str());
     for (int s = 0; s < kSeats; ++s)
         record.typGracza[s] = static_cast<signed char>(m_playerType[s]);
     record.liczbaLudzi = static_cast<signed char>(m_humanCount);
@@ -114,7 +133,20 @@ int StMenu::SaveConfig() {
 
     // Never written in place: an interrupted write would leave an empty file, which resets the
     // seats and paths at the next start.
-    return ReplaceFile(DevicePathToWx(kSettingsFile), &record, sizeof record) ? 0 : 1;
+    const wxString path = DevicePathToWx(kSettingsFile);
+    if (ReplaceFile(path, &record, sizeof record)) return 0;
+    // The old file is whole, but the names and choices of now are not in it: the player must
+    // know before relying on them at the next start.
+    wxLogError(wxString::FromUTF8(kCannotSaveSettings), path);
+    return 1;
+}
+
+std::string StMenu::NameToStore(int seat) const {
+    const wxString text = m_nameField[seat]->GetLineText(0);
+    // A byte without a character in the code page is shown as a stand-in that has no code to go
+    // back to: a name the player left as it was shown goes back as the bytes it came from.
+    if (text == m_shownName[seat]) return m_storedName[seat];
+    return ToCp1250(text);
 }
 
 int StMenu::LoadConfig() {
@@ -126,15 +158,16 @@ int StMenu::LoadConfig() {
     file.Close();
 
     for (int i = 0; i < kConfigPaths; ++i)
-        if (PathUsable(record, static_cast<ConfigPath>(i)))
-            ReplacePath(PathSlot(i), record.path[i]);
+        if (PathTaken(record, static_cast<ConfigPath>(i))) ReplacePath(PathSlot(i), record.path[i]);
 
     for (int s = 0; s < kSeats; ++s) {
         if (!record.hasName[s]) continue;
         m_nameField[s]->Clear();
         // The desktop's text field refuses a whole insertion longer than its limit, where the
         // handheld's took it: a longer stored name keeps the characters the field can show.
-        m_nameField[s]->AppendText(FromCp1250(record.name[s]).Left(kNameLength));
+        m_storedName[s] = record.name[s];
+        m_shownName[s] = FromCp1250(record.name[s]).Left(kNameLength);
+        m_nameField[s]->AppendText(m_shownName[s]);
     }
     for (int s = 0; s < kSeats; ++s) {
         if (record.hasKind[s]) m_playerType[s] = record.kind[s];
@@ -186,6 +219,7 @@ void StMenu::OnStyl(wxCommandEvent&) {
         refusal = kStyleBoardLookTooLong;
         break;
     }
+    if (!refusal && !BoardLookFound(record.path[kPathBoardLook])) refusal = kStyleBoardLookMissing;
     if (refusal) {
         m_noPaint = 0;
         ShowMessage(this, wxString::FromUTF8(refusal), wxString::FromUTF8(kStyleCaption));

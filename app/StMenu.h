@@ -4,6 +4,7 @@
 #include "app/Konfiguracja.h"
 
 #include <cstdint>
+#include <string>
 
 #include <wx/frame.h>
 
@@ -77,10 +78,15 @@ class StMenu : public wxFrame {
     TextWithKeyboard* m_nameField[kSeats];
     wxPanel* m_optionsPanel;
     int32_t m_playerType[kSeats];
+    // Each name as the settings file stored it, and as its field showed it then.
+    std::string m_storedName[kSeats];
+    wxString m_shownName[kSeats];
 
     // Settings file and style files.
     int SaveConfig();
     int LoadConfig();
+    // The Windows-1250 bytes of a seat's name, as they go into the settings file.
+    std::string NameToStore(int seat) const;
     void OnStyl(wxCommandEvent& event);
 
     // Painting and closing.

@@ -96,6 +96,8 @@ void AppTest::SetUp() {
     tile.SetRGB(wxRect(0, 0, kTileWidth / 2, kTileHeight / 2), 255, 0, 0);
     tile.SetOption(wxIMAGE_OPTION_QUALITY, 100);
     std::filesystem::create_directories(data_.File("graf/tlo"));
+    // The default board look is a folder of the install folder, as the settings expect it.
+    std::filesystem::create_directories(data_.File("graf/plansza/rozm"));
     ASSERT_TRUE(tile.SaveFile(wxString::FromUTF8(data_.File("graf/tlo/tlo2.JPG").c_str()),
                               wxBITMAP_TYPE_JPEG));
     ResetProgramData();

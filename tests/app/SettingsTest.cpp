@@ -12,12 +12,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/panel.h>
 
 namespace {
 
@@ -112,6 +114,78 @@ TEST_F(AppTest, InterruptedSettingsWriteLeavesTheOldFile) {
     ASSERT_EQ(now.size(), 713u);
     EXPECT_EQ(Field(now, 300), "Nowy");
     EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".tmp"));
+}
+
+namespace {
+// The error box's text for a settings file that cannot be written.
+wxString CannotSave(const std::string& path) {
+    return Utf8(("Nie można zapisać pliku ustawień '" + path + "'.").c_str());
+}
+} // namespace
+
+// A write that fails is reported in the error box, naming the file, and leaves the old file
+// whole; the next write that can be made puts everything in.
+TEST_F(AppTest, FailedSettingsWriteIsReportedAndLeavesTheOldFile) {
+    StMenu* menu = Open();
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string old = ReadFile(SettingsPath());
+    ASSERT_EQ(old.size(), 713u);
+    menu->m_nameField[0]->ChangeValue(L"Nowy");
+    const std::vector<wxString> reported = {CannotSave(SettingsPath())};
+    {
+        SCOPED_TRACE("options closed with OK, no room for the new file");
+        // A folder where the new contents would be written: the write cannot even begin.
+        std::filesystem::create_directory(SettingsPath() + ".tmp");
+        RecordingLog log;
+        Click(menu, ID_OPCJE);
+        Click(menu, ID_OPCJE_OK);
+        EXPECT_EQ(log.errors, reported);
+        EXPECT_EQ(ReadFile(SettingsPath()), old);
+        EXPECT_FALSE(menu->m_optionsPanel->IsShown());
+        std::filesystem::remove(SettingsPath() + ".tmp");
+    }
+    {
+        SCOPED_TRACE("cut off before the new file takes the old one's place");
+        RecordingLog log;
+        const BeforeReplaceHook previous =
+            SetBeforeReplaceHook([](const wxString&) { return false; });
+        EXPECT_EQ(menu->SaveConfig(), 1);
+        SetBeforeReplaceHook(previous);
+        EXPECT_EQ(log.errors, reported);
+        EXPECT_EQ(ReadFile(SettingsPath()), old);
+    }
+    RecordingLog log;
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Field(ReadFile(SettingsPath()), 300), "Nowy");
+}
+
+// Bytes that name no character in Windows-1250 show as a stand-in character, which has no
+// code to go back to: a name nobody edited goes back byte for byte, an edited one is converted
+// as it reads.
+TEST_F(AppTest, UneditedNamesAreSavedByteForByte) {
+    const std::string longName = "Bo\x90" + Cp("żena-Katarzyna"); // more than the field shows
+    const std::string stored[kSeats] = {"\x81\x83\x88\x90\x98", "Ala\x98", "Ola\x81", longName};
+    Konfiguracja k = MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/rozm");
+    for (int s = 0; s < kSeats; ++s)
+        PutNameField(k.imie[s], stored[s].c_str());
+    WriteFile(SettingsPath(), Bytes(k));
+    StMenu* menu = Open();
+    EXPECT_EQ(menu->m_nameField[0]->GetValue(), wxString(5, wxUniChar(0xFFFD)));
+    EXPECT_EQ(menu->m_nameField[3]->GetValue(), FromCp1250(longName.c_str()).Left(kNameLength));
+
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    EXPECT_EQ(ReadFile(SettingsPath()), Bytes(k));
+
+    // Seat 2 gets a new name; seat 3's gains a letter behind its stand-in.
+    menu->m_nameField[1]->ChangeValue(Utf8("Żółw"));
+    menu->m_nameField[2]->ChangeValue(menu->m_nameField[2]->GetValue() + L"x");
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string file = ReadFile(SettingsPath());
+    EXPECT_EQ(Field(file, 300), stored[0]);
+    EXPECT_EQ(Field(file, 400), "\xaf\xf3\xb3w");
+    EXPECT_EQ(Field(file, 500), "Ola?x");
+    EXPECT_EQ(Field(file, 600), longName);
 }
 
 TEST_F(AppTest, SeatKindsSetFieldsPicturesAndCounts) {
@@ -218,9 +292,32 @@ TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
     EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
     EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
 
+    std::filesystem::create_directory(data_.File("c"));
     WriteFile(SettingsPath(), Bytes(MakeSettings("a.JPG", "b.slo", "c")));
     EXPECT_EQ(ReadConfig(), 0);
     EXPECT_EQ(std::string(katalogPlanszy), DevicePath("c"));
+
+    // A board look that is not there would draw every square and tile black: the default.
+    WriteFile(SettingsPath(), Bytes(MakeSettings("a.JPG", "b.slo", "brak")));
+    ReplacePath(&katalogPlanszy, nullptr);
+    EXPECT_EQ(ReadConfig(), 0);
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+    EXPECT_EQ(std::string(plikTla), DevicePath("a.JPG"));
+}
+
+// The same when the start window reads the whole record: the board look it had stays.
+TEST_F(AppTest, SettingsNamingAMissingBoardLookKeepTheDefault) {
+    std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+    WriteFile(SettingsPath(),
+              Bytes(MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", "graf/plansza/inna")));
+    Open();
+    EXPECT_EQ(std::string(katalogPlanszy), DevicePath("graf/plansza/inna"));
+
+    ResetProgramData();
+    std::filesystem::remove(data_.File("graf/plansza/inna"));
+    Open();
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+    EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
 }
 
 class StyleTest : public AppTest {
@@ -228,6 +325,7 @@ class StyleTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         WritePicture(data_.File("graf/tlo/inne.JPG"), 60, 60, wxColour(0, 200, 0));
+        std::filesystem::create_directories(data_.File("graf/plansza/inna"));
         style_ = MakeSettings("graf/tlo/inne.JPG", "slowniki/obcy.slo", "graf/plansza/inna");
         for (auto& name : style_.imie)
             PutNameField(name, "Obcy");
@@ -303,6 +401,8 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
     Konfiguracja longFolder = style_;
     std::memset(longFolder.katalogPlanszy, 0, kFieldSize);
     std::memset(longFolder.katalogPlanszy, 'k', 89);
+    Konfiguracja missingFolder = style_;
+    PutField(missingFolder.katalogPlanszy, DevicePath("graf/plansza/brak").c_str());
     const struct {
         const char* what;
         std::string bytes;
@@ -313,6 +413,7 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         {"unterminated", Bytes(unterminated), "Ścieżka w pliku stylu jest za długa."},
         {"folder too long", Bytes(longFolder),
          "Nazwa katalogu planszy w pliku stylu jest za długa."},
+        {"board look missing", Bytes(missingFolder), "Katalog planszy z pliku stylu nie istnieje."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

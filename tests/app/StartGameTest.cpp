@@ -1,16 +1,21 @@
 // The start button: the seats become players, the game is dealt, the game window opens, a
 // computer to move plays at once, and the start window steps aside.
+#include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "app/TextWithKeyboard.h"
 #include "platform/Paths.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/rules/TurnFlowSupport.h"
+#include "window/GraFrame.h"
+#include "window/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
 #include <wx/bmpbuttn.h>
+#include <wx/image.h>
 
 using namespace turnflow;
 
@@ -25,6 +30,7 @@ class StartGame : public AppTest {
         std::filesystem::create_directories(data_.File("dane"));
         std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
                                    data_.File("dane/normalna.pln"));
+        realRoot_ = realRoot;
     }
     void TearDown() override {
         CloseGameWindow();
@@ -46,6 +52,7 @@ class StartGame : public AppTest {
         menu->ProcessWindowEvent(event);
     }
 
+    std::string realRoot_;
     // Short everyday words, so that computer games are played to their end quickly.
     FixtureDictionary dictionary_{
         {"kot",  "koty", "ala",  "ma",   "pies", "dom",  "las",  "lasy", "oko",  "ul",
@@ -221,6 +228,64 @@ TEST_F(StartGame, CountsThatDisagreeWithTheSeatsAreRecountedFromTheKinds) {
     EXPECT_FALSE(gra->gracze[1]->komputer);
     EXPECT_EQ(gra->gracze[2], nullptr);
     EXPECT_EQ(TilesInPlay(gra, graFrame), FullBag());
+}
+
+// The settings are written at the start; a write that fails is reported, naming the file, and
+// the game starts all the same.
+TEST_F(StartGame, FailedSettingsWriteIsReportedAndTheGameStarts) {
+    StMenu* menu = OpenWithSeats({0, 3, 5, 5});
+    ASSERT_EQ(menu->SaveConfig(), 0);
+    const std::string old = ReadFile(SettingsPath());
+    menu->m_nameField[0]->ChangeValue(L"Nowy");
+    // A folder where the new contents would be written: the write cannot even begin.
+    std::filesystem::create_directory(SettingsPath() + ".tmp");
+    RecordingLog log;
+    Press(menu, ID_START);
+    ASSERT_NE(gra, nullptr);
+    EXPECT_STREQ(gra->gracze[0]->imie, "Nowy");
+    EXPECT_TRUE(graFrame->IsShown());
+    EXPECT_FALSE(menu->IsShown());
+    const wxString message =
+        wxString::FromUTF8(("Nie można zapisać pliku ustawień '" + SettingsPath() + "'.").c_str());
+    EXPECT_EQ(std::count(log.errors.begin(), log.errors.end(), message), 1);
+    EXPECT_EQ(ReadFile(SettingsPath()), old);
+}
+
+// A settings file naming a board look that is no longer there: the game draws the squares and
+// tiles of the default look instead of empty pictures.
+TEST_F(StartGame, MissingBoardLookInTheSettingsFallsBackToTheDefault) {
+    const std::string look = "graf/plansza/rozm";
+    std::filesystem::copy(realRoot_ + "/" + look, data_.File(look),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    WriteFile(SettingsPath(),
+              Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/brak")));
+    // As at the program's start: the paths, the square names, then the start window.
+    ReadConfig();
+    FreeSquareFileNames();
+    BuildSquareFileNames();
+    RecordingLog log;
+    StMenu* menu = OpenWithSeats({1, 2, 5, 5});
+    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+    Press(menu, ID_START);
+    ASSERT_NE(graFrame, nullptr);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(graFrame->m_bmpSquares[k]->IsOk()) << k;
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        if (!graFrame->m_bmpTiles[i]) continue;
+        EXPECT_TRUE(graFrame->m_bmpTiles[i]->IsOk()) << i;
+        EXPECT_TRUE(graFrame->m_bmpBlankTiles[i]->IsOk()) << i;
+    }
+    for (const wxString& error : log.errors)
+        EXPECT_FALSE(error.Contains(L"plansza")) << error;
+    // What the board shows: every square its picture, every tile its own.
+    graFrame->Redraw(true);
+    const wxImage board = buforPlanszy.ConvertToImage();
+    int black = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x)
+            black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
+    EXPECT_LT(black, 240 * 240 / 10);
 }
 
 TEST_F(StartGame, NoOccupiedSeatStartsNothing) {

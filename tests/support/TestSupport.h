@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/log.h>
+
 // A fresh temporary folder, removed with the object.
 class TempDir {
   public:
@@ -41,3 +43,22 @@ class FixtureDictionary {
 bool LoadDefaultDictionary();
 // Why a test that needs the default dictionary was skipped.
 extern const char kNoDefaultDictionary[];
+
+// Collects the texts of the errors the window library would show in its error box, for as long
+// as it lives.
+class RecordingLog : public wxLog {
+  public:
+    RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
+    RecordingLog(const RecordingLog&) = delete;
+    RecordingLog& operator=(const RecordingLog&) = delete;
+    std::vector<wxString> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Error) errors.push_back(text);
+    }
+
+  private:
+    wxLog* previous_;
+};
