@@ -314,7 +314,7 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
         n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        wanted &= ~Bit(i);
+        wanted = WantedAfter(wanted, n, i);
         const bool blank = TakeTile(i, length);
         word[length] = indexByte[i];
         const WordScore laid = WithTile(score, at, i);
@@ -375,7 +375,7 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
         n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        wanted &= ~Bit(i);
+        wanted = WantedAfter(wanted, n, i);
         if (ChildOf(node) != 0) {
             const bool blank = TakeTile(i, length);
             word[length] = indexByte[i];
