@@ -47,10 +47,11 @@ inline uint64_t LettersAfter(uint32_t n) {
     return (searchGraph[n] & kLastSiblingBit) ? 0 : searchListLetters[n + 1];
 }
 
-// What is still wanted of a list once node n, of letter index i, has been visited. With a
-// letter repeated in some list its later nodes stay wanted; otherwise the letter is done.
-inline uint64_t WantedAfter(uint64_t wanted, uint32_t n, int i) {
-    return searchListsRepeat ? wanted & LettersAfter(n) : wanted & ~Bit(i);
+// What is still wanted of a list once node n, of letter index i, has been visited. Where some
+// list repeats a letter (kRepeats, from searchListsRepeat) its later nodes stay wanted;
+// otherwise the letter is done.
+template <bool kRepeats> inline uint64_t WantedAfter(uint64_t wanted, uint32_t n, int i) {
+    return kRepeats ? wanted & LettersAfter(n) : wanted & ~Bit(i);
 }
 
 // The place in the list of a letter it holds, counted from the list's first node.
