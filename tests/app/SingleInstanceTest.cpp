@@ -176,6 +176,16 @@ class Copy : public wxProcess {
     bool ended = false;
 };
 
+// Ends a copy started as the leader of its process group, and waits until its end is reported;
+// the copy's record is kept until then.
+void EndCopy(Copy* copy, long pid) {
+    if (!copy->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+    for (int t = 0; t < 100 && !copy->ended; ++t)
+        Wait(100);
+    EXPECT_TRUE(copy->ended);
+    if (copy->ended) delete copy;
+}
+
 } // namespace
 
 TEST(SingleInstance, FolderIsPrivateOrRefused) {
@@ -309,11 +319,7 @@ TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
         EXPECT_FALSE(first->ended); // the first copy still runs
     }
 
-    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !first->ended; ++t)
-        Wait(100);
-    EXPECT_TRUE(first->ended);
-    if (first->ended) delete first;
+    EndCopy(first, pid);
 }
 
 // A lock file left by a copy that crashed, naming a process number now used by another
@@ -353,11 +359,7 @@ TEST(SingleInstance, LockNamingAnotherProgramDoesNotStopTheStart) {
         EXPECT_FALSE(first->ended);
     }
 
-    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !first->ended; ++t)
-        Wait(100);
-    EXPECT_TRUE(first->ended);
-    if (first->ended) delete first;
+    EndCopy(first, pid);
 }
 
 // A second copy started while the first one loads its dictionary is answered: it ends, and the
@@ -390,9 +392,5 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     }
     EXPECT_FALSE(first->ended);
 
-    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !first->ended; ++t)
-        Wait(100);
-    EXPECT_TRUE(first->ended);
-    if (first->ended) delete first;
+    EndCopy(first, pid);
 }
