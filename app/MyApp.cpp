@@ -26,6 +26,15 @@ bool CheckDataFolder() {
     return false;
 }
 
+namespace {
+
+// A raise asked for by a second copy before the start window is shown waits for it: the window
+// must not come up before the dictionary has loaded.
+bool startWindowShown = false;
+bool raiseWaiting = false;
+
+} // namespace
+
 void StartProgram() {
     wxFont::SetDefaultEncoding(wxFONTENCODING_CP1250);
     wxImage::AddHandler(new wxJPEGHandler);
@@ -45,9 +54,18 @@ void StartProgram() {
     FillBitMasks();
     stMenu->Show(true);
     stMenu->Raise();
+    startWindowShown = true;
+    if (raiseWaiting) {
+        raiseWaiting = false;
+        RaiseProgramWindow();
+    }
 }
 
 void RaiseProgramWindow() {
+    if (!startWindowShown) {
+        raiseWaiting = true;
+        return;
+    }
     // While a game runs the start window stays hidden: the game window comes forward instead.
     if (gra && graFrame) {
         graFrame->Show(true);
@@ -63,14 +81,11 @@ void RaiseProgramWindow() {
 
 bool MyApp::OnInit() {
     if (!CheckDataFolder()) return false;
-    // A second copy hands over to the running one and ends without a window.
+    // A second copy hands over to the running one and ends without a window. This copy listens
+    // before its slow start-up, so that a copy started meanwhile is answered as well.
     const std::string folder = InstanceFolder();
-    if (!folder.empty() && !ClaimSingleInstance(folder)) {
-        AskRunningCopyToRaise(folder);
-        return false;
-    }
+    if (!folder.empty() && !StartSingleInstance(folder, RaiseProgramWindow)) return false;
     StartProgram();
-    if (!folder.empty()) StartInstanceChannel(folder, RaiseProgramWindow);
     return true;
 }
 

@@ -10,13 +10,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <wx/app.h>
-#include <wx/snglinst.h>
 
 const char kRaiseRequest[] = "pelmora raise\n";
 
@@ -30,8 +30,14 @@ constexpr size_t kAnswerLength = sizeof kAnswer - 1;
 constexpr int kPeerMilliseconds = 1000;
 // How long a second copy waits for the running one to answer.
 constexpr int kAnswerMilliseconds = 5000;
+// How often a copy that finds the lock held asks again: the holder listens a moment after it
+// took the lock.
+constexpr int kRetryMilliseconds = 50;
 
-std::unique_ptr<wxSingleInstanceChecker> checker;
+// The lock: a file of the private folder locked with flock for as long as this copy runs. The
+// system lets go of it when the process ends in any way, so no lock outlives its copy, and what
+// the file holds (a process number left by an older lock) means nothing.
+int lockFd = -1;
 
 bool SocketAddress(const std::string& path, sockaddr_un* address) {
     std::memset(address, 0, sizeof *address);
@@ -93,9 +99,14 @@ class Channel {
         close(listener_);
         close(wake_[0]);
         close(wake_[1]);
-        unlink(path_.c_str());
+        // A copy that took the channel over has its own socket here by now: only ours goes.
+        struct stat st;
+        if (lstat(path_.c_str(), &st) == 0 && st.st_dev == bound_.st_dev &&
+            st.st_ino == bound_.st_ino)
+            unlink(path_.c_str());
     }
     bool Start() {
+        if (lstat(path_.c_str(), &bound_) != 0) return false;
         if (pipe2(wake_, O_CLOEXEC) != 0) {
             wake_[0] = wake_[1] = -1;
             return false;
@@ -131,6 +142,7 @@ class Channel {
     int listener_;
     int wake_[2] = {-1, -1};
     std::string path_;
+    struct stat bound_ {};
     void (*onRaise_)();
     std::atomic<bool> stop_{false};
     std::thread thread_;
@@ -158,15 +170,18 @@ std::string InstanceSocket(const std::string& folder) {
 }
 
 bool ClaimSingleInstance(const std::string& folder) {
-    checker = std::make_unique<wxSingleInstanceChecker>();
-    if (!checker->Create(L"instance.lock", wxString::FromUTF8(folder.c_str()))) {
-        // Without a lock there is nothing to check against: this copy runs.
-        checker.reset();
-        return true;
+    if (lockFd >= 0) return true;
+    const std::string path = folder + "/instance.lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Without a lock there is nothing to check against: this copy runs.
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(fd);
+        return !held;
     }
-    if (!checker->IsAnotherRunning()) return true;
-    checker.reset();
-    return false;
+    lockFd = fd;
+    return true;
 }
 
 bool AskRunningCopyToRaise(const std::string& folder) {
@@ -193,7 +208,8 @@ bool StartInstanceChannel(const std::string& folder, void (*onRaise)()) {
     if (!SocketAddress(path, &address)) return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    // This copy holds the lock: a socket left there belongs to a copy that has ended.
+    // A socket left there belongs to a copy that has ended, or that no longer answered and
+    // whose channel this copy takes over.
     unlink(path.c_str());
     // The folder admits nobody else already; the socket itself is kept to this user too.
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
@@ -209,7 +225,25 @@ bool StartInstanceChannel(const std::string& folder, void (*onRaise)()) {
 
 void StopSingleInstance() {
     channel.reset();
-    checker.reset();
+    if (lockFd >= 0) close(lockFd);
+    lockFd = -1;
+}
+
+bool StartSingleInstance(const std::string& folder, void (*onRaise)()) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMilliseconds);
+    for (;;) {
+        // A copy that answers is the running one, with or without the lock (one that took the
+        // channel over from a copy that stopped answering holds none).
+        if (AskRunningCopyToRaise(folder)) return false;
+        if (ClaimSingleInstance(folder)) break;
+        // The holder of the lock has not begun to listen yet, or it does not answer at all
+        // (it hangs, or it cannot listen): after the answer's time this copy runs instead.
+        if (Left(deadline) == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMilliseconds));
+    }
+    StartInstanceChannel(folder, onRaise);
+    return true;
 }
 
 bool HandleInstanceRequest(const std::string& received, void (*onRaise)()) {

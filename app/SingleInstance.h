@@ -13,6 +13,13 @@
 // Empty when no such folder can be had.
 std::string InstanceFolder();
 
+// Decides at start whether this copy runs: true when it runs, now holding the lock (or, when
+// the lock's holder never answered, without it) and listening for raise requests, which
+// onRaise then carries out on the user-interface thread; false when a running copy answered the
+// request to come to the front, and this copy must end. Called before the slow start-up, so
+// that a copy started meanwhile is answered.
+bool StartSingleInstance(const std::string& folder, void (*onRaise)());
+
 // Takes the lock of the folder. False when another copy holds it.
 bool ClaimSingleInstance(const std::string& folder);
 // Asks the copy that holds the lock to bring its window to the front. True when it answered.

@@ -287,6 +287,9 @@ void MoveWordStart(int by) {
         wordStartY += by;
 }
 
+// The walks come in two forms: kRepeats for a graph some list of which repeats a letter, so
+// that the usual graph pays nothing for the rare one.
+template <bool kRepeats>
 void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
                  uint32_t lastNode, bool mayRecord, WordScore score);
 
@@ -298,6 +301,7 @@ bool CanLay(int32_t square, uint32_t list) {
 
 // Lays each usable rack tile of the list on the empty square and goes on after it. A square
 // that follows empty is handled here, so that no call is made where nothing can be laid.
+template <bool kRepeats>
 void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
               const WordScore& score) {
     if (pruning && Ceiling(*cur, score, cur->emptyIndex[square], tilesFree) <= ToBeat()) return;
@@ -314,17 +318,17 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
         n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        wanted &= ~Bit(i);
+        wanted = WantedAfter<kRepeats>(wanted, n, i);
         const bool blank = TakeTile(i, length);
         word[length] = indexByte[i];
         const WordScore laid = WithTile(score, at, i);
         const uint32_t child = ChildOf(node);
         if (!nextEmpty) {
             if (child != 0 && (searchListLetters[child] & nextLetter))
-                ExtendRight(next, word, length + 1, child, n, true, laid);
+                ExtendRight<kRepeats>(next, word, length + 1, child, n, true, laid);
         } else {
             if (node & kEndOfWordBit) Complete(word, length + 1, laid);
-            if (CanLay(next, child)) LayTiles(next, word, length + 1, child, laid);
+            if (CanLay(next, child)) LayTiles<kRepeats>(next, word, length + 1, child, laid);
         }
         GiveTileBack(i, blank);
         if (StopEarly()) return;
@@ -333,6 +337,7 @@ void LayTiles(int32_t square, unsigned char* word, int32_t length, uint32_t sibl
 
 // Extends the word from square on: board letters are followed through the graph, and on the
 // first empty square the word is recorded when complete and every usable rack tile is tried.
+template <bool kRepeats>
 void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t siblings,
                  uint32_t lastNode, bool mayRecord, WordScore score) {
     for (;; ++square) {
@@ -350,11 +355,12 @@ void ExtendRight(int32_t square, unsigned char* word, int32_t length, uint32_t s
     if (lastNode > 0 && (searchGraph[lastNode] & kEndOfWordBit) && mayRecord)
         Complete(word, length, score);
     // Past the line, or after a letter that no word continues, nothing more is laid.
-    if (CanLay(square, siblings)) LayTiles(square, word, length, siblings, score);
+    if (CanLay(square, siblings)) LayTiles<kRepeats>(square, word, length, siblings, score);
 }
 
 // Builds the letters before the anchor from the rack, each start extended from the anchor
 // before longer ones are built. The squares before the anchor have no crossing words.
+template <bool kRepeats>
 void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t siblings,
               int32_t limit) {
     // The anchor is empty: tiles are laid on it when one of the list fits.
@@ -366,7 +372,7 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
             score.sum += pts == at.premia ? 3 * pts : pts;
             score.mult *= at.mnoznik;
         }
-        LayTiles(anchor, word, length, siblings, score);
+        LayTiles<kRepeats>(anchor, word, length, siblings, score);
     }
     if (limit < 1) return;
     uint64_t wanted = searchListLetters[siblings] & Layable();
@@ -375,12 +381,12 @@ void LeftPart(int32_t anchor, unsigned char* word, int32_t length, uint32_t sibl
         n = NextWanted(siblings, n, wanted, jump);
         const uint32_t node = searchGraph[n];
         const int i = static_cast<int>(node & kIndexBits);
-        wanted &= ~Bit(i);
+        wanted = WantedAfter<kRepeats>(wanted, n, i);
         if (ChildOf(node) != 0) {
             const bool blank = TakeTile(i, length);
             word[length] = indexByte[i];
             MoveWordStart(-1);
-            LeftPart(anchor, word, length + 1, ChildOf(node), limit - 1);
+            LeftPart<kRepeats>(anchor, word, length + 1, ChildOf(node), limit - 1);
             MoveWordStart(1);
             GiveTileBack(i, blank);
         }
@@ -438,7 +444,7 @@ void PlanAnchors(int lineNo) {
 
 // The search at one anchor: the board's letters before it, or the rack's letters, make the part
 // of the word before it; then the word is extended from the anchor.
-void AnchorStep(const Anchor& plan) {
+template <bool kRepeats> void AnchorStep(const Anchor& plan) {
     cur = &lines[plan.line];
     searchAcross = cur->across ? 1 : 0;
     const int a = plan.a;
@@ -452,7 +458,7 @@ void AnchorStep(const Anchor& plan) {
     }
     unsigned char word[kWordBuffer];
     if (s == a) {
-        LeftPart(a, word, 0, kDawgRoot, plan.limit);
+        LeftPart<kRepeats>(a, word, 0, kDawgRoot, plan.limit);
         return;
     }
 
@@ -469,7 +475,7 @@ void AnchorStep(const Anchor& plan) {
         list = ChildOf(searchGraph[node]);
     }
     if (list == 0) return; // nothing may follow the board's letters
-    ExtendRight(a, word, length, list, lastNode, false, score);
+    ExtendRight<kRepeats>(a, word, length, list, lastNode, false, score);
 }
 
 void Search() {
@@ -492,7 +498,10 @@ void Search() {
         // Strengths I and II go on to the next row once they have what they want.
         if (lines[plan.line].across && StopEarly()) continue;
         if (pruning && plan.ceiling <= ToBeat()) continue;
-        AnchorStep(plan);
+        if (searchListsRepeat)
+            AnchorStep<true>(plan);
+        else
+            AnchorStep<false>(plan);
     }
 }
 

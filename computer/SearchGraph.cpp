@@ -6,6 +6,7 @@
 std::vector<uint32_t> searchGraph;
 std::vector<uint64_t> searchListLetters;
 bool searchListsAscending = false;
+bool searchListsRepeat = false;
 
 namespace {
 
@@ -33,9 +34,13 @@ void MakeSearchGraph() {
         if (!(searchGraph[n] & kLastSiblingBit) &&
             (searchGraph[n] & kIndexBits) >= (searchGraph[n + 1] & kIndexBits))
             searchListsAscending = false;
+    searchListsRepeat = false;
     for (uint32_t n = dawgCount; n-- > 0;) {
-        searchListLetters[n] = Bit(static_cast<int>(searchGraph[n] & kIndexBits));
-        if (!(searchGraph[n] & kLastSiblingBit)) searchListLetters[n] |= searchListLetters[n + 1];
+        const uint64_t own = Bit(static_cast<int>(searchGraph[n] & kIndexBits));
+        const uint64_t after = LettersAfter(n);
+        // Node 0 is no part of any list.
+        if (n > 0 && (own & after)) searchListsRepeat = true;
+        searchListLetters[n] = own | after;
     }
     madeGeneration = dawgGeneration;
     madeCount = dawgCount;

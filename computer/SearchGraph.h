@@ -17,6 +17,9 @@ extern std::vector<uint64_t> searchListLetters;
 // Every sibling list holds its letters in rising alphabet order (as the program's dictionaries
 // do): the place of a letter in a list is then the number of its letters before it.
 extern bool searchListsAscending;
+// Some sibling list holds a letter on more than one node (no dictionary of the program does, but
+// the file format allows it): every node of a list must then be walked, not every letter.
+extern bool searchListsRepeat;
 
 // Makes the copy when the loaded graph has changed since it was last made. Call before walking
 // it, and only while the loaded graph has at least two nodes.
@@ -37,6 +40,18 @@ inline uint32_t CountBits(uint64_t x) {
     x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
     x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return static_cast<uint32_t>((x * 0x0101010101010101ull) >> 56);
+}
+
+// The letters of the nodes after n in its sibling list.
+inline uint64_t LettersAfter(uint32_t n) {
+    return (searchGraph[n] & kLastSiblingBit) ? 0 : searchListLetters[n + 1];
+}
+
+// What is still wanted of a list once node n, of letter index i, has been visited. Where some
+// list repeats a letter (kRepeats, from searchListsRepeat) its later nodes stay wanted;
+// otherwise the letter is done.
+template <bool kRepeats> inline uint64_t WantedAfter(uint64_t wanted, uint32_t n, int i) {
+    return kRepeats ? wanted & LettersAfter(n) : wanted & ~Bit(i);
 }
 
 // The place in the list of a letter it holds, counted from the list's first node.

@@ -1,10 +1,13 @@
 // One copy of the program at a time: the private folder, the channel, and real second starts.
 #include "app/SingleInstance.h"
+#include "tests/app/XStacking.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WxTestMain.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/process.h>
@@ -60,16 +64,73 @@ std::string Program() {
     return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "pelmora").string();
 }
 
-// Starts the program on a display of its own, so that its window meets no other test's.
-long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr) {
+// Starts the program on a display of its own (display empty: one made for it alone), so that
+// its window meets no other test's.
+long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr,
+                      const std::string& display = "") {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
     env.env[L"XDG_RUNTIME_DIR"] = wxString::FromUTF8(runtime.c_str());
     env.env[L"ASAN_OPTIONS"] = L"detect_leaks=0";
+    if (!display.empty()) env.env[L"DISPLAY"] = wxString::FromUTF8(display.c_str());
     const std::string program = Program();
-    const char* argv[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
-    return wxExecute(argv, flags, process, &env);
+    const char* withServer[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
+    const char* onDisplay[] = {"timeout", "120", program.c_str(), nullptr};
+    return wxExecute(display.empty() ? withServer : onDisplay, flags, process, &env);
 }
+
+// An X server of the test's own, without a window manager, shared by the copies it starts and
+// watched by the test through the stacking order the server keeps.
+class OwnDisplay {
+  public:
+    OwnDisplay() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        char c;
+        pollfd p{ready[0], POLLIN, 0};
+        while (poll(&p, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (number.empty()) return;
+        name_ = ":" + number;
+        display_ = OpenXDisplay(name_);
+    }
+    ~OwnDisplay() {
+        if (display_) CloseXDisplay(display_);
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+    XDisplay* display() const { return display_; }
+    const std::string& name() const { return name_; }
+
+    // The program's start windows shown on the display.
+    std::vector<XWindowId> StartWindows() const {
+        return TopLevelsTitled(display_, "Tobrel's Pelmora PL");
+    }
+    // True when the window is the highest of the display's shown windows.
+    bool OnTop(XWindowId w) const {
+        const std::vector<XWindowId> all = ViewableTopLevels(display_);
+        return !all.empty() && all.back() == w;
+    }
+
+  private:
+    pid_t server_ = -1;
+    std::string name_;
+    XDisplay* display_ = nullptr;
+};
 
 // Connects to the channel and sends bytes; the connection stays open until closed.
 int SendBytes(const std::string& socketPath, const std::string& bytes) {
@@ -114,6 +175,16 @@ class Copy : public wxProcess {
     void OnTerminate(int, int) override { ended = true; }
     bool ended = false;
 };
+
+// Ends a copy started as the leader of its process group, and waits until its end is reported;
+// the copy's record is kept until then.
+void EndCopy(Copy* copy, long pid) {
+    if (!copy->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
+    for (int t = 0; t < 100 && !copy->ended; ++t)
+        Wait(100);
+    EXPECT_TRUE(copy->ended);
+    if (copy->ended) delete copy;
+}
 
 } // namespace
 
@@ -248,9 +319,78 @@ TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
         EXPECT_FALSE(first->ended); // the first copy still runs
     }
 
-    if (!first->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !first->ended; ++t)
+    EndCopy(first, pid);
+}
+
+// A lock file left by a copy that crashed, naming a process number now used by another
+// program: the program starts all the same, and a second start raises it and ends.
+TEST(SingleInstance, LockNamingAnotherProgramDoesNotStopTheStart) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    OwnDisplay screen;
+    ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
+    RuntimeFolder runtime;
+    const std::string folder = InstanceFolder();
+    ASSERT_FALSE(folder.empty());
+    {
+        std::ofstream lock(folder + "/instance.lock");
+        lock << getppid() << "\n"; // alive, and not the program
+    }
+    chmod((folder + "/instance.lock").c_str(), 0600);
+
+    Copy* first = new Copy;
+    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
+                                      first, screen.name());
+    ASSERT_GT(pid, 0);
+    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
         Wait(100);
-    EXPECT_TRUE(first->ended);
-    if (first->ended) delete first;
+    EXPECT_FALSE(first->ended) << "the copy ended without a window";
+    EXPECT_EQ(screen.StartWindows().size(), 1u);
+
+    if (screen.StartWindows().size() == 1) {
+        // Another window over it; the second start must bring it back above.
+        MapCoverWindow(screen.display(), 400, 400);
+        const XWindowId start = screen.StartWindows()[0];
+        EXPECT_FALSE(screen.OnTop(start));
+        EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
+        for (int t = 0; t < 100 && !screen.OnTop(start); ++t)
+            Wait(50);
+        EXPECT_TRUE(screen.OnTop(start));
+        EXPECT_EQ(screen.StartWindows().size(), 1u);
+        EXPECT_FALSE(first->ended);
+    }
+
+    EndCopy(first, pid);
+}
+
+// A second copy started while the first one loads its dictionary is answered: it ends, and the
+// first one comes up alone, its window in front.
+TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    OwnDisplay screen;
+    ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
+    RuntimeFolder runtime;
+    Copy* first = new Copy;
+    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
+                                      first, screen.name());
+    ASSERT_GT(pid, 0);
+    const std::string socketPath = runtime.Instance() + "/raise.sock";
+    for (int t = 0; t < 6000 && !fs::exists(socketPath) && !first->ended; ++t) {
+        wxMilliSleep(10);
+        wxTheApp->Yield(true);
+    }
+    ASSERT_TRUE(fs::exists(socketPath)) << "the first copy did not come up";
+    // The channel listens before the start-up's slow part: no window is shown yet.
+    EXPECT_TRUE(screen.StartWindows().empty());
+
+    EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
+    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
+        Wait(100);
+    const std::vector<XWindowId> shown = screen.StartWindows();
+    EXPECT_EQ(shown.size(), 1u);
+    if (!shown.empty()) {
+        EXPECT_TRUE(screen.OnTop(shown[0]));
+    }
+    EXPECT_FALSE(first->ended);
+
+    EndCopy(first, pid);
 }

@@ -3,6 +3,7 @@
 // sibling lists in.
 #include "computer/Search.h"
 
+#include "PlainSearch.h"
 #include "SearchFixture.h"
 #include "computer/SearchState.h"
 #include "dictionary/Dawg.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -72,6 +75,37 @@ class ReversedTree {
     };
     Node root_;
 };
+
+// A hand-made graph: lists of nodes, each with its letter, its end-of-word flag and its list of
+// followers; laid out list after list as they are met, node 0 being the dummy.
+struct HandNode {
+    char letter;
+    bool end;
+    std::vector<HandNode> kids;
+};
+
+std::vector<unsigned char> HandImage(const std::vector<HandNode>& root) {
+    std::vector<const std::vector<HandNode>*> lists{&root};
+    std::vector<uint32_t> start{1};
+    uint32_t next = 1 + static_cast<uint32_t>(root.size());
+    for (size_t l = 0; l < lists.size(); ++l)
+        for (const HandNode& node : *lists[l])
+            if (!node.kids.empty()) {
+                lists.push_back(&node.kids);
+                start.push_back(next);
+                next += static_cast<uint32_t>(node.kids.size());
+            }
+    std::vector<unsigned char> image(kDawgRecordSize * next, 0);
+    size_t child = 1;
+    for (size_t l = 0; l < lists.size(); ++l)
+        for (size_t k = 0; k < lists[l]->size(); ++k) {
+            const HandNode& node = (*lists[l])[k];
+            EncodeDawgRecord(&image[kDawgRecordSize * (start[l] + k)],
+                             node.kids.empty() ? 0 : start[child++], LetterToIndex(node.letter),
+                             k + 1 == lists[l]->size(), node.end);
+        }
+    return image;
+}
 
 void UseImage(const std::vector<unsigned char>& image) {
     dawgCount = 0;
@@ -166,6 +200,55 @@ TEST_F(SearchGraphTest, ListsInAnyOrderGiveTheSameBestScore) {
                     plansza[bestPos[i].x][bestPos[i].y].litera = 0;
             }
             EXPECT_EQ(best[0], best[1]) << c.name << ", strength " << strength;
+        }
+    }
+}
+
+// A list may hold a letter on two nodes with different followers: the search must walk both,
+// and choose what a plain walk of the graph node by node chooses, at every strength.
+TEST_F(SearchGraphTest, RepeatedLetterInAListGivesThePlainWalksMove) {
+    // Root list k -> {o}, k -> {a}: the words "ko" and "ka".
+    const std::vector<HandNode> rootRepeats = {{'k', false, {{'o', true, {}}}},
+                                               {'k', false, {{'a', true, {}}}}};
+    // Under the root's k the list o -> {t}, o -> {s}: "kot" and "kos".
+    const std::vector<HandNode> deeperRepeats = {
+        {'k', false, {{'o', false, {{'t', true, {}}}}, {'o', false, {{'s', true, {}}}}}}};
+    // "kot" and "kat" through a root list that repeats k.
+    const std::vector<HandNode> beforeTheAnchor = {{'k', false, {{'o', false, {{'t', true, {}}}}}},
+                                                   {'k', false, {{'a', false, {{'t', true, {}}}}}}};
+    std::vector<std::string> lastT = EmptyRows();
+    lastT[7][9] = 't'; // the k must go before the anchor left of the t
+    struct Case {
+        const char* name;
+        const std::vector<HandNode>& graph;
+        std::vector<std::string> rows;
+        const char* rack;
+        const char* word; // what the plain walk plays
+    } cases[] = {
+        {"second k of the root list", rootRepeats, EmptyRows(), "ka", "ka"},
+        {"second k, a blank for it", rootRepeats, EmptyRows(), "Xa", "ka"},
+        {"second o under the root's k", deeperRepeats, EmptyRows(), "kos", "kos"},
+        {"second o, a blank for the k", deeperRepeats, EmptyRows(), "Xso", "kos"},
+        {"second k before the anchor", beforeTheAnchor, lastT, "ka", "ka"},
+    };
+    for (const Case& c : cases) {
+        UseImage(HandImage(c.graph));
+        for (int strength = 1; strength <= 4; ++strength) {
+            Tiles(c.rows);
+            Rack(c.rack, strength);
+            PlainFindBestMove();
+            const std::string plainWord = BestWord();
+            const int32_t plain[] = {bestCount,    bestRaw,      bestAdjusted, bestBlanks,
+                                     bestPos[0].x, bestPos[0].y, bestPos[1].x, bestPos[1].y};
+            EXPECT_EQ(plainWord, c.word) << c.name;
+            Tiles(c.rows);
+            Rack(c.rack, strength);
+            FindBestMove();
+            const int32_t fast[] = {bestCount,    bestRaw,      bestAdjusted, bestBlanks,
+                                    bestPos[0].x, bestPos[0].y, bestPos[1].x, bestPos[1].y};
+            EXPECT_EQ(BestWord(), plainWord) << c.name << ", strength " << strength;
+            EXPECT_TRUE(std::equal(std::begin(fast), std::end(fast), std::begin(plain)))
+                << c.name << ", strength " << strength;
         }
     }
 }

@@ -1,11 +1,13 @@
 // libFuzzer harness of the computer's move search over a fuzzed dictionary: whatever graph the
-// loader accepts, the search on a small fixed position must stay inside it and end. Inputs past
-// one read of the loader need -max_len=1100000.
+// loader accepts, the search on a small fixed position must stay inside it, end, and choose the
+// move that a plain walk of the graph node by node chooses. Inputs past one read of the loader
+// need -max_len=1100000. Seeds: tests/fuzz/corpus/search.
 #include "FuzzLoad.h"
 #include "computer/Search.h"
 #include "computer/SearchState.h"
 #include "game/Board.h"
 #include "game/Gra.h"
+#include "tests/computer/PlainSearch.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +64,36 @@ void SetUpPosition() {
     AllocateLineBuffer();
 }
 
+void RestorePosition() {
+    for (int x = 0; x < kBoardSize; ++x)
+        for (int y = 0; y < kBoardSize; ++y) {
+            plansza[x][y].litera = tiles[x][y];
+            plansza[x][y].literaBlanka = blanks[x][y];
+        }
+}
+
+struct Chosen {
+    int32_t count, raw, adjusted, blanks;
+    unsigned char letters[kMaxMoveTiles + 1];
+    wxPoint pos[kMaxMoveTiles];
+    bool operator==(const Chosen& o) const {
+        if (count != o.count || raw != o.raw || adjusted != o.adjusted || blanks != o.blanks)
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (letters[i] != o.letters[i] || pos[i] != o.pos[i]) return false;
+        return true;
+    }
+};
+
+Chosen TakeChosen() {
+    Chosen c{bestCount, bestRaw, bestAdjusted, bestBlanks, {}, {}};
+    for (int i = 0; i < bestCount && i < kMaxMoveTiles; ++i) {
+        c.letters[i] = bestLetters[i];
+        c.pos[i] = bestPos[i];
+    }
+    return c;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -74,18 +106,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (LoadDictionaryBytes(data, size) != 0 || dawgCount < 2) return 0;
     static const char* const kRacks[] = {"akot\xb3\x9cX", "XXeyzaw", "\xbf\xb9\xe6\xea\xf3\xb3n"};
-    for (const char* rack : kRacks) {
-        for (int x = 0; x < kBoardSize; ++x)
-            for (int y = 0; y < kBoardSize; ++y) {
-                plansza[x][y].litera = tiles[x][y];
-                plansza[x][y].literaBlanka = blanks[x][y];
-            }
+    static const int kStrengths[] = {3, 4, 2};
+    for (int r = 0; r < 3; ++r) {
+        const char* rack = kRacks[r];
+        game.gracze[0]->poziom = kStrengths[r];
+        RestorePosition();
         std::memcpy(game.gracze[0]->stojak, rack, kRackSize);
         FindBestMove();
         if (bestCount < 0 || bestCount > kMaxMoveTiles) std::abort();
         for (int i = 0; i < bestCount; ++i)
             if (bestPos[i].x < 1 || bestPos[i].x > 15 || bestPos[i].y < 1 || bestPos[i].y > 15)
                 std::abort();
+        const Chosen fast = TakeChosen();
+        RestorePosition();
+        PlainFindBestMove();
+        if (!(TakeChosen() == fast)) std::abort();
     }
     return 0;
 }

@@ -1,0 +1,102 @@
+#include "tests/app/XStacking.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include <wx/utils.h>
+
+namespace {
+
+bool Viewable(Display* display, Window w) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, w, &attributes) && attributes.map_state == IsViewable;
+}
+
+long PidOf(Display* display, Window w) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
+}
+
+// The window itself or one below it (a window manager puts the program's window in a frame).
+bool Holds(Display* display, Window w, const std::string& title, long pid, int depth) {
+    char* name = nullptr;
+    bool found = false;
+    if (XFetchName(display, w, &name) && name)
+        found = title == name && (pid == 0 || PidOf(display, w) == pid);
+    if (name) XFree(name);
+    if (found || depth == 0) return found;
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, w, &root, &parent, &children, &count)) return false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = Holds(display, children[i], title, pid, depth - 1);
+    if (children) XFree(children);
+    return found;
+}
+
+} // namespace
+
+XDisplay* OpenXDisplay(const std::string& name) {
+    return XOpenDisplay(name.c_str());
+}
+
+void CloseXDisplay(XDisplay* display) {
+    XCloseDisplay(display);
+}
+
+XDisplay* ToolkitXDisplay() {
+    return static_cast<XDisplay*>(wxGetX11Display());
+}
+
+void SyncXDisplay(XDisplay* display) {
+    XSync(display, False);
+}
+
+XWindowId MapCoverWindow(XDisplay* display, int width, int height) {
+    const Window w =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 0, 0, 0);
+    XMapRaised(display, w);
+    XSync(display, False);
+    return w;
+}
+
+std::vector<XWindowId> ViewableTopLevels(XDisplay* display) {
+    XSync(display, False);
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    std::vector<XWindowId> result;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return result;
+    for (unsigned i = 0; i < count; ++i)
+        if (Viewable(display, children[i])) result.push_back(children[i]);
+    if (children) XFree(children);
+    return result;
+}
+
+std::vector<XWindowId> TopLevelsTitled(XDisplay* display, const std::string& title, long pid) {
+    std::vector<XWindowId> result;
+    for (XWindowId w : ViewableTopLevels(display))
+        if (Holds(display, w, title, pid, 3)) result.push_back(w);
+    return result;
+}
+
+int StackingPlace(XDisplay* display, XWindowId topLevel) {
+    const std::vector<XWindowId> all = ViewableTopLevels(display);
+    const auto at = std::find(all.begin(), all.end(), topLevel);
+    return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+}

@@ -1,0 +1,29 @@
+// The stacking order of the top-level windows as the X server keeps it, with or without a
+// window manager (with one, a window's place is its frame's). Xlib's own header is kept out of
+// the tests: its macros clash with the test library's names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+using XDisplay = _XDisplay;
+using XWindowId = unsigned long; // 0: no window
+
+XDisplay* OpenXDisplay(const std::string& name);
+void CloseXDisplay(XDisplay* display);
+// The toolkit's own connection to the X server.
+XDisplay* ToolkitXDisplay();
+// Waits until the server has carried out every request of the connection.
+void SyncXDisplay(XDisplay* display);
+// Maps a plain window of the given size at the top-left corner, above every other window.
+XWindowId MapCoverWindow(XDisplay* display, int width, int height);
+
+// The viewable top-level windows (children of the root, frames under a window manager), the
+// lowest first.
+std::vector<XWindowId> ViewableTopLevels(XDisplay* display);
+// The viewable top-level windows holding a window of the given title; with pid nonzero only
+// those of that process (_NET_WM_PID). The lowest first.
+std::vector<XWindowId> TopLevelsTitled(XDisplay* display, const std::string& title, long pid = 0);
+// The place of a top-level window in the stacking order (0 the lowest), -1 when not viewable.
+int StackingPlace(XDisplay* display, XWindowId topLevel);
