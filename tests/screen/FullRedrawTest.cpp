@@ -111,6 +111,22 @@ class FullRedraw : public ::testing::Test {
 
     void Expect(const std::string& action) { EXPECT_TRUE(ShowsAFullRedraw(frame_, action)); }
 
+    // Nothing covers the rack strip: the display shows it as the window's own drawing composes
+    // it (a disabled button over it would show the rack through a half-drawn picture).
+    void ExpectRackUncovered(const std::string& action) {
+        SCOPED_TRACE(action);
+        EXPECT_FALSE(frame_->m_btnTak->IsShown());
+        EXPECT_FALSE(frame_->m_btnNie->IsShown());
+        frame_->Redraw(true);
+        SettleScreen();
+        const wxRect strip(120, 244, 120, 26);
+        const wxImage shown = GrabClientArea(frame_).GetSubImage(strip);
+        const wxImage composed = buforEkranu.ConvertToImage().GetSubImage(strip);
+        const PixelDifference difference = Compare(shown, composed);
+        EXPECT_EQ(difference.count, 0) << "in the rack strip from (120, 244): "
+                                       << difference.Describe(shown, "shown", composed, "composed");
+    }
+
     GraFrame* frame_ = nullptr;
     turnflow::MessageBoxAnswer boxes_;
     bool hadSquareNames_ = false;
@@ -296,6 +312,7 @@ TEST_F(FullRedraw, OnePersonAgainstAComputer) {
     Press(frame_->m_btnTak);
     ASSERT_TRUE(frame_->m_gameOver);
     Expect("TAK at the end of the game");
+    ExpectRackUncovered("TAK at the end of the game");
     Press(frame_->m_btnInne);
     Expect("INNE after the end");
     Press(frame_->m_btnInne);
