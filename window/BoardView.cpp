@@ -175,6 +175,13 @@ void GraFrame::DrawDragHover(wxDC& dc, int x, int y) {
     }
 }
 
+WindowDC::WindowDC(GraFrame* frame) : wxClientDC(frame), window_(frame) {
+    // Far beyond every edge of the window, where the toolkit clips every drawing away. The
+    // origin outlives the clipping regions that the drawing sets and removes.
+    constexpr int kNowhere = -10000;
+    if (!frame->m_painted) SetDeviceOrigin(kNowhere, kNowhere);
+}
+
 WindowDC::~WindowDC() {
     // The context keeps no reliable record of where it drew (pictures and clipped fills leave
     // no bounds), so every shown button draws again; the toolkit merges these into one paint.
@@ -192,6 +199,7 @@ void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
 }
 
 void GraFrame::OnPaint(wxPaintEvent&) {
+    m_painted = 1;
     if (!buforEkranu.IsOk()) {
         wxPaintDC paint(this);
         return;

@@ -105,6 +105,7 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_hoverSquare = new wxPoint(-1, -1);
     m_dragLetter = 'A';
     m_boardView = 0;
+    m_painted = 0;
 
     // A closed game window that the window library has not destroyed yet still holds the
     // game-wide buffers; they pass to this window, and the old one leaves them alone.

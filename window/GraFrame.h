@@ -60,6 +60,9 @@ class GraFrame : public wxFrame {
     wxDragImage* m_dragImage;
     wxPoint* m_hoverSquare;
     unsigned char m_boardView; // 1 board view, 0 panel view
+    // Set by the window's first paint. Until then the display does not show the window where
+    // it will stand, and nothing may be drawn onto it outside a paint.
+    unsigned char m_painted;
     char m_dragLetter;
     char* m_msgLine1;
     char* m_msgLine2;

@@ -39,9 +39,12 @@ void UseFontWithin(wxDC& dc, int pointSize, const wxColour& colour, const wxStri
         UseFont(dc, --pointSize, colour);
 }
 
-// The prompt stands on the cleared strip, left of the accept button.
+// The prompt stands on the cleared strip, left of the rack (and of the accept button). The
+// strip ends where the rack begins: cleared over the rack's first columns, it would show them
+// after a full drawing and not after the rack alone is drawn again.
 constexpr int kPromptX = 3;
-constexpr int kPromptRoom = 122 - kPromptX;
+constexpr int kPromptStripWidth = 120;
+constexpr int kPromptRoom = kPromptStripWidth - kPromptX;
 // The message lines may use the panel's whole width.
 constexpr int kMessageX = 10;
 constexpr int kMessageRoom = 238 - kMessageX;
@@ -67,7 +70,7 @@ wxString FitCaption(const wxWindow& bar, int room, const wxString& text) {
 } // namespace
 
 void GraFrame::DrawInfoPanel(wxDC& dc) {
-    FillWithBackground(*this, dc, 0, 245, 122, 65);
+    FillWithBackground(*this, dc, 0, 245, kPromptStripWidth, 65);
     const wxString prompt = FromCp1250(m_prompt);
     UseFontWithin(dc, 8, *kolorTekstu, prompt, kPromptRoom);
     dc.DrawText(prompt, kPromptX, 247);

@@ -51,6 +51,22 @@ wxPoint SquareUnder(int x, int y) {
     return wxPoint(x / 16 + 1, y / 16 + 1);
 }
 
+// After a change of the panel's texts (counts, message lines). A text drawn straight onto the
+// window comes out of another surface of the toolkit than the composed window and is hinted
+// and shaded a little differently, so a later full drawing would change its pixels: the texts
+// reach the window only through the composition, together with the rack and exchange row.
+void RedrawPanelTexts(GraFrame& frame) {
+    frame.Redraw(true);
+}
+
+// After a drag has ended, wherever the letter went. The toolkit's drag image does not put back
+// what lay under it, neither where it was last shown nor everywhere it passed between the
+// squares, the rack and the exchange row; only the whole window drawn again from the game's
+// state leaves nothing of the drag on the display.
+void ClearDragTraces(GraFrame& frame) {
+    frame.Redraw(true);
+}
+
 } // namespace
 
 void GraFrame::OnMouse(wxMouseEvent& event) {
@@ -75,10 +91,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 UnselectExchangeTile(slot);
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                WindowDC dc(this);
-                DrawRack(dc);
-                DrawExchangeRow(dc);
-                DrawInfoPanel(dc);
+                RedrawPanelTexts(*this);
             }
         }
         return;
@@ -99,8 +112,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 m_rackSlot = free;
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                WindowDC dc(this);
-                DrawInfoPanel(dc);
+                RedrawPanelTexts(*this);
             } else {
                 const int cell = ChooserCellAt(x, y);
                 if (cell >= 0 && m_blanksPlaced > m_blanksChosen && m_blanksChosen < 2) {
@@ -140,29 +152,20 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         m_dragImage = nullptr;
         const wxPoint hover = *m_hoverSquare;
         *m_hoverSquare = wxPoint(-1, -1);
-        bool placed = false;
         if (hover.x > 0 && CanDropAt(hover.x, hover.y)) {
             PutLetterOnBoard(hover.x, hover.y);
-            WindowDC dc(this);
-            DrawDragHover(dc, hover.x, hover.y);
-            placed = true;
         } else if (m_exchangeTarget >= 0) {
             m_exchangeRow[m_exchangeTarget] = m_dragLetter;
             m_exchangeTarget = -1;
             ++m_exchangeCount;
             UpdateExchangeButton();
             UpdateMoveStatus();
-            WindowDC dc(this);
-            DrawInfoPanel(dc);
-            placed = true;
-        }
-        if (!placed) {
+        } else {
             rack[m_rackSlot] = m_dragLetter;
-            WindowDC dc(this);
-            DrawRack(dc);
         }
         m_dragState = kIdle;
         m_rackSlot = -1;
+        ClearDragTraces(*this);
         return;
     }
 
@@ -250,13 +253,9 @@ void GraFrame::AbandonDrag() {
     delete m_dragImage;
     m_dragImage = nullptr;
     gra->gracze[gra->widocznyGracz]->stojak[m_rackSlot] = m_dragLetter;
-    const wxPoint hover = *m_hoverSquare;
     *m_hoverSquare = wxPoint(-1, -1);
     m_exchangeTarget = -1;
     m_dragState = kIdle;
     m_rackSlot = -1;
-    WindowDC dc(this);
-    if (hover.x > 0) DrawDragHover(dc, hover.x, hover.y);
-    DrawRack(dc);
-    DrawExchangeRow(dc);
+    ClearDragTraces(*this);
 }

@@ -25,9 +25,11 @@ void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground);
 // The toolkit's buttons draw into the window's own surface: whatever is drawn here under a
 // shown button erases it, and the toolkit knows nothing of it. When the context closes, the
 // shown buttons are asked to draw themselves again.
+// Before the window's first paint the context draws nowhere: the window is on its way to the
+// display, which may put the drawing on the desktop, and the first paint draws it all.
 class WindowDC : public wxClientDC {
   public:
-    explicit WindowDC(wxWindow* window) : wxClientDC(window), window_(window) {}
+    explicit WindowDC(GraFrame* frame);
     ~WindowDC() override;
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;

@@ -2,6 +2,12 @@
 
 #include "tests/window/WindowTestSupport.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/bitmap.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -17,21 +23,92 @@ void SettleScreen() {
     XSync(wxGetX11Display(), False);
 }
 
-wxImage GrabClientArea(wxWindow* window) {
+wxImage GrabScreen(const wxRect& area) {
     Display* display = wxGetX11Display();
     XSync(display, False);
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-    const wxSize size = window->GetClientSize();
-    wxImage image(size.x, size.y);
-    XImage* grab = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, size.x,
-                             size.y, AllPlanes, ZPixmap);
+    wxImage image(area.width, area.height);
+    XImage* grab = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
+                             area.height, AllPlanes, ZPixmap);
     if (!grab) return wxImage();
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
             const unsigned long pixel = XGetPixel(grab, x, y);
             image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
         }
     }
     XDestroyImage(grab);
     return image;
+}
+
+wxImage GrabClientArea(wxWindow* window) {
+    // The toolkit asks the X server where the client area's origin lies on the root window, so
+    // the grab follows the window wherever a window manager has put it.
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    return GrabScreen(wxRect(origin, window->GetClientSize()));
+}
+
+PixelDifference Compare(const wxImage& a, const wxImage& b) {
+    PixelDifference difference;
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
+        difference.count = 1;
+        difference.first = wxPoint(0, 0);
+        return difference;
+    }
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            if (a.GetRed(x, y) == b.GetRed(x, y) && a.GetGreen(x, y) == b.GetGreen(x, y) &&
+                a.GetBlue(x, y) == b.GetBlue(x, y))
+                continue;
+            if (difference.count++ == 0) difference.first = wxPoint(x, y);
+        }
+    }
+    return difference;
+}
+
+std::string PixelDifference::Describe(const wxImage& a, const char* aName, const wxImage& b,
+                                      const char* bName) const {
+    if (count == 0) return "no pixel differs";
+    const int x = first.x;
+    const int y = first.y;
+    char text[300];
+    std::snprintf(text, sizeof text,
+                  "%d pixels differ, the first at (%d, %d): %s (%d, %d, %d), %s (%d, %d, %d)",
+                  count, x, y, aName, a.GetRed(x, y), a.GetGreen(x, y), a.GetBlue(x, y), bName,
+                  b.GetRed(x, y), b.GetGreen(x, y), b.GetBlue(x, y));
+    return text;
+}
+
+namespace {
+
+// A file name made of the action's name: letters and digits kept, anything else a dash.
+std::string ShotName(const std::string& action, const char* suffix) {
+    static int serial = 0;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++serial);
+    std::string name = std::string("redraw-") + number;
+    for (char c : action)
+        name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '-');
+    return name + suffix + ".png";
+}
+
+} // namespace
+
+::testing::AssertionResult ShowsAFullRedraw(wxWindow* window, const std::string& action) {
+    SettleScreen();
+    const wxImage shown = GrabClientArea(window);
+    // The whole client area is invalidated: the paint composes every piece of the window
+    // afresh, and the toolkit draws every shown button over it.
+    window->Refresh();
+    window->Update();
+    SettleScreen();
+    const wxImage redrawn = GrabClientArea(window);
+    if (!shown.IsOk() || !redrawn.IsOk())
+        return ::testing::AssertionFailure() << action << ": the display could not be read";
+    SaveShot(wxBitmap(shown), ShotName(action, "").c_str());
+    const PixelDifference difference = Compare(shown, redrawn);
+    if (difference.count == 0) return ::testing::AssertionSuccess();
+    SaveShot(wxBitmap(redrawn), ShotName(action, "-full").c_str());
+    return ::testing::AssertionFailure()
+           << "after \"" << action << "\" the window does not show what a full redraw shows: "
+           << difference.Describe(shown, "shown", redrawn, "full redraw");
 }

@@ -121,8 +121,10 @@ TEST_F(BoardView, RackShowsTheShownPersonsLettersAndEmptySlots) {
     EXPECT_TRUE(Near(PixelAt(shot, 164, 252), shade::Tile(16))); // slot 2: ł
     EXPECT_TRUE(Near(PixelAt(shot, 228, 252), shade::Tile(32))); // slot 6: z
     EXPECT_TRUE(Near(PixelAt(shot, 140, 266), shade::kRack));
-    // The prompt strip's fill, 122 wide, comes after the rack and covers its first columns.
-    EXPECT_TRUE(Near(PixelAt(shot, 121, 266), shade::kBackground));
+    // The prompt strip's fill ends where the rack begins, so the rack's first columns look the
+    // same after a full drawing as after the rack alone is drawn again.
+    EXPECT_TRUE(Near(PixelAt(shot, 120, 266), shade::kRack));
+    EXPECT_TRUE(Near(PixelAt(shot, 119, 266), shade::kBackground));
     // The prompt strip beside the rack shows the background.
     EXPECT_TRUE(Near(PixelAt(shot, 60, 262), shade::kBackground));
 }
