@@ -136,6 +136,36 @@ class FullRedraw : public ::testing::Test {
         Press(frame_->m_btnPas);
     }
 
+    // After a turn action: the seat to move, whether a move waits for its verdict, and the window
+    // as a full redraw shows it.
+    void ExpectTurn(int toMove, bool waiting, const std::string& action) {
+        EXPECT_EQ(gra->aktualny, toMove) << action;
+        EXPECT_EQ(frame_->m_movePending != 0, waiting) << action;
+        Expect(action);
+    }
+    // The bag is empty and the computer in the seat holds one letter: it goes out with its next
+    // move.
+    void LastLetterFor(int seat) {
+        turnflow::SetRack(gra->gracze[seat], "a");
+        gra->wWorku = 0;
+        Settled();
+    }
+    // TAK on the computer's last move ends the game: no accept or challenge button is left over
+    // the rack, and the panel shows the result.
+    void AcceptTheLastMove() {
+        Press(frame_->m_btnTak);
+        ASSERT_TRUE(frame_->m_gameOver);
+        Expect("TAK at the end of the game");
+        ExpectRackUncovered("TAK at the end of the game");
+        Press(frame_->m_btnInne);
+        Expect("INNE after the end");
+    }
+    // The rack from which a player plays next (every tile stays in the game).
+    void NextRack(int seat, const std::string& letters) {
+        turnflow::ArrangeRack(gra, gra->gracze[seat], letters);
+        Settled();
+    }
+
     // Nothing covers the rack strip: the display shows it as the window's own drawing composes
     // it (a disabled button over it would show the rack through a half-drawn picture).
     void ExpectRackUncovered(const std::string& action) {
@@ -309,22 +339,12 @@ TEST_F(FullRedraw, OnePersonAgainstAComputer) {
         Expect("TAK after a withdrawn move");
     }
 
-    // The bag is empty and the computer holds one letter: it goes out with its next move.
-    turnflow::SetRack(gra->gracze[1], "a");
-    for (int i = 1; i < kRackSize; ++i)
-        gra->gracze[1]->stojak[i] = 0;
-    gra->wWorku = 0;
-    Settled();
+    LastLetterFor(1);
     Press(frame_->m_btnInne);
     Press(frame_->m_btnPas);
     ASSERT_TRUE(frame_->m_movePending);
     Expect("PAS, the computer's last move waiting");
-    Press(frame_->m_btnTak);
-    ASSERT_TRUE(frame_->m_gameOver);
-    Expect("TAK at the end of the game");
-    ExpectRackUncovered("TAK at the end of the game");
-    Press(frame_->m_btnInne);
-    Expect("INNE after the end");
+    AcceptTheLastMove();
     Press(frame_->m_btnInne);
     Expect("INNE back after the end");
 }
@@ -350,81 +370,57 @@ TEST_F(FullRedraw, TwoPeopleAndAComputer) {
     Drag(RackSlot(1), {Square(9, 8)});
     Drag(RackSlot(2), {Square(10, 8)});
     Press(frame_->m_btnPoloz);
-    ASSERT_TRUE(frame_->m_movePending);
-    ASSERT_EQ(gra->aktualny, 1);
-    Expect("POŁÓŻ by a person, the hand-over screen");
+    ExpectTurn(1, true, "POŁÓŻ by a person, the hand-over screen");
     Press(frame_->m_btnGo);
     Expect("GRAJ with a person's move waiting");
     Press(frame_->m_btnNie);
     ASSERT_EQ(turnflow::SeenBoxes().size(), 1u);
-    ASSERT_TRUE(frame_->m_movePending);
-    ASSERT_EQ(gra->aktualny, 0);
-    Expect("NIE on a person's move upheld, the computer's move waiting");
+    ExpectTurn(0, true, "NIE on a person's move upheld, the computer's move waiting");
     Press(frame_->m_btnGo);
     Expect("GRAJ with the computer's move waiting");
     Press(frame_->m_btnTak);
-    ASSERT_FALSE(frame_->m_movePending);
-    Expect("TAK on the computer's move");
+    ExpectTurn(0, false, "TAK on the computer's move");
 
     // "ei" is no word: the second person withdraws it and plays.
-    turnflow::ArrangeRack(gra, gra->gracze[0], "eiwyzcn");
-    Settled();
+    NextRack(0, "eiwyzcn");
     LayNoWord('e', 'i');
     Press(frame_->m_btnPoloz);
     Press(frame_->m_btnGo);
     Press(frame_->m_btnNie);
     ASSERT_EQ(turnflow::SeenBoxes().size(), 2u);
-    ASSERT_EQ(gra->aktualny, 1);
-    Expect("NIE on a person's move withdrawn, the hand-over screen");
+    ExpectTurn(1, false, "NIE on a person's move withdrawn, the hand-over screen");
     Press(frame_->m_btnGo);
     Expect("GRAJ after a withdrawn move");
 
     // The second person passes; the first challenges the computer's move in vain and loses the
     // turn to the second.
-    turnflow::ArrangeRack(gra, gra->gracze[2], "alosmre");
-    Settled();
+    NextRack(2, "alosmre");
     PassTurn();
-    ASSERT_TRUE(frame_->m_movePending);
-    ASSERT_EQ(gra->aktualny, 0);
-    Expect("PAS, the computer's move waiting");
+    ExpectTurn(0, true, "PAS, the computer's move waiting");
     Press(frame_->m_btnGo);
     Press(frame_->m_btnNie);
     ASSERT_EQ(turnflow::SeenBoxes().size(), 3u);
-    ASSERT_EQ(gra->aktualny, 1);
-    Expect("NIE on the computer's move upheld, the hand-over screen");
+    ExpectTurn(1, false, "NIE on the computer's move upheld, the hand-over screen");
 
     // Round again to the first person, whose move the second accepts.
     Press(frame_->m_btnGo);
-    turnflow::ArrangeRack(gra, gra->gracze[2], "alosmre");
-    Settled();
+    NextRack(2, "alosmre");
     PassTurn();
     ASSERT_TRUE(frame_->m_movePending);
     Press(frame_->m_btnGo);
     Press(frame_->m_btnTak);
-    turnflow::ArrangeRack(gra, gra->gracze[0], "eiwyzcn");
-    Settled();
+    NextRack(0, "eiwyzcn");
     LayNoWord('e', 'i');
     Press(frame_->m_btnPoloz);
     Press(frame_->m_btnGo);
     Press(frame_->m_btnTak);
-    ASSERT_FALSE(frame_->m_movePending);
-    ASSERT_EQ(gra->aktualny, 1);
-    Expect("TAK on a person's move, the turn bar");
+    ExpectTurn(1, false, "TAK on a person's move, the turn bar");
 
-    // The bag is empty and the computer holds one letter: it goes out with its next move.
-    turnflow::SetRack(gra->gracze[2], "a");
-    gra->wWorku = 0;
-    Settled();
+    LastLetterFor(2);
     PassTurn();
-    ASSERT_TRUE(frame_->m_movePending);
-    Expect("PAS, the computer's last move waiting");
+    ExpectTurn(0, true, "PAS, the computer's last move waiting");
     Press(frame_->m_btnGo);
-    Press(frame_->m_btnTak);
-    ASSERT_TRUE(frame_->m_gameOver);
-    Expect("TAK at the end of the game");
-    ExpectRackUncovered("TAK at the end of the game");
-    Press(frame_->m_btnInne);
-    Expect("INNE after the end");
+    AcceptTheLastMove();
 }
 
 } // namespace
