@@ -251,6 +251,20 @@ TEST_F(StartGame, FailedSettingsWriteIsReportedAndTheGameStarts) {
     EXPECT_EQ(ReadFile(SettingsPath()), old);
 }
 
+// A stored name with a byte that has no character in the code page: the game gets the bytes the
+// field was shown from, not the stand-in character, and no more of a long name than it shows.
+TEST_F(StartGame, UneditedStoredNamesReachTheGameAsStored) {
+    Konfiguracja k = MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/rozm");
+    PutNameField(k.imie[0], "Ala\x81");
+    PutNameField(k.imie[1], Cp("Bartłomiejowicz").c_str());
+    WriteFile(SettingsPath(), Bytes(k));
+    StMenu* menu = OpenWithSeats({0, 0, 5, 5});
+    Press(menu, ID_START);
+    ASSERT_NE(gra, nullptr);
+    EXPECT_EQ(std::string(gra->gracze[0]->imie), "Ala\x81");
+    EXPECT_EQ(std::string(gra->gracze[1]->imie), Cp("Bartłomiejow"));
+}
+
 // A settings file naming a board look that is no longer there: the game draws the squares and
 // tiles of the default look instead of empty pictures.
 TEST_F(StartGame, MissingBoardLookInTheSettingsFallsBackToTheDefault) {
