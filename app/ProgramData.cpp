@@ -5,6 +5,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/toplevel.h>
 
 char* plikTla = nullptr;
 char* katalogPlanszy = nullptr;
@@ -44,4 +45,14 @@ const char kDefaultBackground[] = "Program Files\\Tobrel's Pelmora Rideva PL\\gr
 void ReplacePath(char** slot, const char* text) {
     std::free(*slot);
     *slot = text ? strdup(text) : nullptr;
+}
+
+void KeepClientArea(wxTopLevelWindow* frame) {
+    // The size is set even when the frame reports it already: until the desktop's frame is
+    // known, the toolkit counts the whole size as client area and later takes the frame's room
+    // out of it. Only a size that differs from the reported one counts with GTK, though (the
+    // same one leaves the frame with no size at all), so it goes through another size first.
+    const wxSize client(kClientWidth, kClientHeight);
+    if (frame->GetClientSize() == client) frame->SetClientSize(client + wxSize(0, 1));
+    frame->SetClientSize(client);
 }
