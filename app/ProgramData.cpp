@@ -14,8 +14,6 @@ wxBitmap buforEkranu;
 wxBitmap buforPlanszy;
 
 namespace {
-const unsigned char kDefaultText[3] = {255, 255, 0};
-const unsigned char kDefaultActive[3] = {0, 224, 5};
 const unsigned char kDefaultPanel[3] = {80, 130, 80};
 
 wxColour* NewColour(const unsigned char (&rgb)[3]) {
@@ -23,13 +21,13 @@ wxColour* NewColour(const unsigned char (&rgb)[3]) {
 }
 } // namespace
 
-wxColour* kolorTekstu = NewColour(kDefaultText);
-wxColour* kolorAktywnego = NewColour(kDefaultActive);
+wxColour* kolorTekstu = NewColour(kDefaultTextColour);
+wxColour* kolorAktywnego = NewColour(kDefaultActiveColour);
 wxColour* kolorPanelu = NewColour(kDefaultPanel);
 
 void RestoreMissingColours() {
-    if (!kolorTekstu) kolorTekstu = NewColour(kDefaultText);
-    if (!kolorAktywnego) kolorAktywnego = NewColour(kDefaultActive);
+    if (!kolorTekstu) kolorTekstu = NewColour(kDefaultTextColour);
+    if (!kolorAktywnego) kolorAktywnego = NewColour(kDefaultActiveColour);
     if (!kolorPanelu) kolorPanelu = NewColour(kDefaultPanel);
 }
 
@@ -38,9 +36,6 @@ unsigned char potwierdzanieRuchuKomputera = 0;
 GraFrame* graFrame = nullptr;
 StMenu* stMenu = nullptr;
 PomocFrame* pomocFrame = nullptr;
-
-const char kDefaultBoardLook[] = "Program Files\\Tobrel's Pelmora Rideva PL\\graf/plansza/rozm";
-const char kDefaultBackground[] = "Program Files\\Tobrel's Pelmora Rideva PL\\graf/tlo/tlo2.JPG";
 
 void ReplacePath(char** slot, const char* text) {
     std::free(*slot);

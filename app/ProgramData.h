@@ -1,6 +1,7 @@
 // Data shared by the whole program for the whole run.
 #pragma once
 
+#include "app/DefaultSettings.h"
 #include "dictionary/Dawg.h"
 #include "game/Gra.h"
 
@@ -30,9 +31,6 @@ extern unsigned char potwierdzanieRuchuKomputera;
 extern GraFrame* graFrame;
 extern StMenu* stMenu;
 extern PomocFrame* pomocFrame;
-
-extern const char kDefaultBoardLook[];
-extern const char kDefaultBackground[];
 
 // Window geometry shared by every frame of the program.
 constexpr int kClientWidth = 240;

@@ -65,6 +65,10 @@ std::string Bytes(const Konfiguracja& record) {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
+int LayOutDefaultSettings(const std::string& file) {
+    return std::system(("'" PELMORA_DEFAULT_SETTINGS_TOOL "' '" + file + "'").c_str());
+}
+
 void ResetProgramData() {
     auto reset = [](wxColour*& colour, int r, int g, int b) {
         delete colour;

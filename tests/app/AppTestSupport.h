@@ -56,6 +56,10 @@ class AppTest : public ::testing::Test {
 Konfiguracja MakeSettings(const char* background, const char* dictionary, const char* boardLook);
 std::string Bytes(const Konfiguracja& record);
 
+// Runs the build's tool that lays out the default settings file (where no file is): its exit
+// status.
+int LayOutDefaultSettings(const std::string& file);
+
 // Resets the program-wide data as the program's start leaves it before the settings are read.
 void ResetProgramData();
 

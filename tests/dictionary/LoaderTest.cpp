@@ -18,25 +18,6 @@
 
 namespace {
 
-// Collects the errors the window library would show in its error box.
-class RecordingLog : public wxLog {
-  public:
-    RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
-    int errors = 0;
-    wxString last; // the text of the last error
-
-  protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level > wxLOG_Error) return;
-        ++errors;
-        last = text;
-    }
-
-  private:
-    wxLog* previous_;
-};
-
 std::string Record(uint32_t child, int index, bool last, bool end) {
     unsigned char r[5];
     EncodeDawgRecord(r, child, index, last, end);
@@ -147,7 +128,7 @@ TEST_F(LoaderTest, LoadsAWellFormedFile) {
     EXPECT_TRUE(IsDictionaryWord("a"));
     EXPECT_TRUE(IsDictionaryWord("ba"));
     EXPECT_FALSE(IsDictionaryWord("b"));
-    EXPECT_EQ(log.errors, 0);
+    EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(LoaderTest, EmptyFileIsAnEmptyDictionary) {
@@ -156,7 +137,7 @@ TEST_F(LoaderTest, EmptyFileIsAnEmptyDictionary) {
     EXPECT_EQ(Load(""), 0);
     EXPECT_EQ(dawgCount, 0u);
     EXPECT_FALSE(IsDictionaryWord("a"));
-    EXPECT_EQ(log.errors, 0);
+    EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(LoaderTest, FileThatCannotBeOpenedLeavesNoDictionary) {
@@ -166,7 +147,7 @@ TEST_F(LoaderTest, FileThatCannotBeOpenedLeavesNoDictionary) {
     plikSlownika = strdup(dir_.File("missing.slo").c_str());
     EXPECT_EQ(LoadDictionary(), 1);
     EXPECT_EQ(dawgCount, 0u);
-    EXPECT_GE(log.errors, 1);
+    EXPECT_GE(log.count(), 1);
 }
 
 TEST_F(LoaderTest, SecondLoadReplacesTheFirst) {
@@ -233,10 +214,10 @@ TEST_F(LoaderTest, MalformedFilesAreRefused) {
         EXPECT_EQ(Load(c.bytes), 1);
         EXPECT_EQ(dawgCount, 0u);
         EXPECT_FALSE(IsDictionaryWord("a"));
-        EXPECT_EQ(log.errors, 1);
-        EXPECT_EQ(log.last, wxString::FromUTF8("Plik słownika '") +
-                                wxString::FromUTF8(plikSlownika) +
-                                wxString::FromUTF8("' jest uszkodzony."));
+        EXPECT_EQ(log.count(), 1);
+        EXPECT_EQ(log.last(), wxString::FromUTF8("Plik słownika '") +
+                                  wxString::FromUTF8(plikSlownika) +
+                                  wxString::FromUTF8("' jest uszkodzony."));
     }
 }
 
@@ -261,7 +242,7 @@ TEST_F(LoaderTest, TrailingBytesAndNodeZeroAreNotRefused) {
         EXPECT_EQ(Load(c.bytes), 0);
         EXPECT_EQ(dawgCount, c.nodes);
         EXPECT_EQ(IsDictionaryWord("ba"), c.nodes == 4);
-        EXPECT_EQ(log.errors, 0);
+        EXPECT_EQ(log.count(), 0);
     }
 }
 
@@ -275,7 +256,7 @@ TEST_F(LoaderTest, RefusalInTheSecondChunkClearsTheFirst) {
     RecordingLog log;
     EXPECT_EQ(Load(bytes), 1);
     EXPECT_EQ(dawgCount, 0u);
-    EXPECT_EQ(log.errors, 1);
+    EXPECT_EQ(log.count(), 1);
     for (uint32_t n : {0u, 1u, 2u, 3u, 204799u})
         EXPECT_TRUE(dawg[n].letter == 0 && dawg[n].child == 0 && !dawg[n].lastSibling &&
                     !dawg[n].endOfWord)
@@ -291,14 +272,14 @@ TEST_F(LoaderTest, FifoIsRefusedWithoutWaitingForAWriter) {
     RecordingLog log;
     EXPECT_EQ(LoadDictionary(), 1); // before the fix, this open never returned
     EXPECT_EQ(dawgCount, 0u);
-    EXPECT_EQ(log.errors, 1);
-    EXPECT_EQ(log.last,
+    EXPECT_EQ(log.count(), 1);
+    EXPECT_EQ(log.last(),
               wxString::FromUTF8(("Plik słownika '" + fifo + "' jest uszkodzony.").c_str()));
 
     std::free(plikSlownika);
     plikSlownika = strdup(dir_.path().c_str()); // a folder
     EXPECT_EQ(LoadDictionary(), 1);
-    EXPECT_EQ(log.errors, 2);
+    EXPECT_EQ(log.count(), 2);
 }
 
 namespace {
@@ -350,12 +331,12 @@ TEST_F(LoaderTest, ShortReadOrReadErrorEndsTheLoad) {
     EXPECT_EQ(ReadFake(&shrunk), 1);
     EXPECT_EQ(dawgCount, 0u);
 
-    EXPECT_EQ(log.last, wxString::FromUTF8("Nie można odczytać pliku słownika 'fake.slo'."));
+    EXPECT_EQ(log.last(), wxString::FromUTF8("Nie można odczytać pliku słownika 'fake.slo'."));
 
     FakeFile failing{good, static_cast<off64_t>(good.size()), 0, true};
     EXPECT_EQ(ReadFake(&failing), 1);
     EXPECT_EQ(dawgCount, 0u);
-    EXPECT_GE(log.errors, 2);
+    EXPECT_GE(log.count(), 2);
 }
 
 TEST(DictionaryRecords, CheckAcceptsOnlySafeGraphs) {

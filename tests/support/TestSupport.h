@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/log.h>
+
 // A fresh temporary folder, removed with the object.
 class TempDir {
   public:
@@ -41,3 +43,21 @@ class FixtureDictionary {
 bool LoadDefaultDictionary();
 // Why a test that needs the default dictionary was skipped.
 extern const char kNoDefaultDictionary[];
+
+// Collects the errors the window library would show in its error box, while it lives.
+class RecordingLog : public wxLog {
+  public:
+    RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<wxString> errors; // their texts, in order
+    int count() const { return static_cast<int>(errors.size()); }
+    wxString last() const { return errors.empty() ? wxString() : errors.back(); }
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Error) errors.push_back(text);
+    }
+
+  private:
+    wxLog* previous_;
+};

@@ -18,22 +18,6 @@
 
 namespace {
 
-// Collects the texts of the errors the window library would show in its error box.
-class RecordingLog : public wxLog {
-  public:
-    RecordingLog() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~RecordingLog() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> errors;
-
-  protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level <= wxLOG_Error) errors.push_back(text);
-    }
-
-  private:
-    wxLog* previous_;
-};
-
 // A real JPEG of the given size, made by the library's own encoder.
 std::string SmallJpeg(int width, int height) {
     wxImage image(width, height);
