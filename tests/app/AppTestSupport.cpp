@@ -114,6 +114,11 @@ void AppTest::TearDown() {
     SetDataRoot(savedRoot_);
 }
 
+void AppTest::CopyFromInstallFolder(const std::string& name) {
+    std::filesystem::create_directories(std::filesystem::path(data_.File(name)).parent_path());
+    std::filesystem::copy_file(savedRoot_ + "/" + name, data_.File(name));
+}
+
 StMenu* AppTest::Open() {
     Close();
     menu_ = new StMenu(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270), wxSYSTEM_MENU);

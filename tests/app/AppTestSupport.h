@@ -43,6 +43,8 @@ class AppTest : public ::testing::Test {
     // The window was destroyed by the test itself.
     void Forget() { menu_ = nullptr; }
     std::string SettingsPath() const { return data_.File("Tpelmo.kfg"); }
+    // Copies a file of the build's data folder into the test's own (name relative to both).
+    void CopyFromInstallFolder(const std::string& name);
 
     TempDir data_;
     StMenu* menu_ = nullptr;

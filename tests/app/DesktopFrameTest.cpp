@@ -3,14 +3,11 @@
 #include "app/PomocFrame.h"
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
-#include "platform/Paths.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/WxTestMain.h"
 #include "window/GraFrame.h"
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -111,11 +108,9 @@ void ExpectNoToolBar(wxFrame* frame) {
 class DesktopFrame : public AppTest {
   protected:
     void SetUp() override {
-        const std::string realRoot = DataRoot();
         AppTest::SetUp();
-        std::filesystem::create_directories(data_.File("dane"));
-        std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
-                                   data_.File("dane/normalna.pln"));
+        // The game window reads the premium layout of the install folder.
+        CopyFromInstallFolder("dane/normalna.pln");
     }
     void TearDown() override {
         if (pomocFrame) pomocFrame->Destroy();

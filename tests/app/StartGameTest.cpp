@@ -19,12 +19,9 @@ namespace {
 class StartGame : public AppTest {
   protected:
     void SetUp() override {
-        const std::string realRoot = DataRoot();
         AppTest::SetUp();
         // The game window reads the premium layout of the install folder.
-        std::filesystem::create_directories(data_.File("dane"));
-        std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
-                                   data_.File("dane/normalna.pln"));
+        CopyFromInstallFolder("dane/normalna.pln");
     }
     void TearDown() override {
         CloseGameWindow();

@@ -11,25 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool WriteAll(int fd, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -45,8 +28,11 @@ int main(int argc, char** argv) {
     // Written whole beside the target and then linked into place: an interrupted build leaves
     // no short file, and a file that appeared meanwhile is not replaced.
     const std::string part = target + ".part";
-    const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || !WriteAll(fd, &record, sizeof record) || fsync(fd) != 0 || close(fd) != 0) {
+    std::FILE* file = std::fopen(part.c_str(), "wb");
+    bool written = file && std::fwrite(&record, sizeof record, 1, file) == 1 &&
+                   std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    if (file) written = std::fclose(file) == 0 && written;
+    if (!written) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], part.c_str(),
                      std::strerror(errno));
         unlink(part.c_str());
