@@ -178,7 +178,10 @@ void StMenu::OnPomoc(wxCommandEvent&) {
         return;
     }
     SetActiveWindow(this);
-    pomocFrame =
-        new PomocFrame(L"Pomoc do programu", wxPoint(0, 0), wxSize(240, 270), wxBORDER_NONE);
+    // On the desktop the help window gets a frame like the others: nothing inside it closes
+    // it, and without a title bar it could neither be closed nor moved off the start window.
+    pomocFrame = new PomocFrame(L"Pomoc do programu", wxPoint(0, 0),
+                                wxSize(kClientWidth, kClientHeight), kDesktopFrameStyle);
+    KeepClientArea(pomocFrame);
     pomocFrame->Show(true);
 }

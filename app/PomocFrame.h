@@ -1,4 +1,4 @@
-// The help window: a borderless frame that shows the help page.
+// The help window: a frame of its own that shows the help page.
 #pragma once
 
 #include <wx/frame.h>

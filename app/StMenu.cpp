@@ -20,7 +20,6 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/toolbar.h>
 
 char* nazwyTypow[kSeatKinds];
 
@@ -100,8 +99,10 @@ wxBitmapButton* StMenu::MakeButton(wxWindow* parent, int id, const char* picture
     return button;
 }
 
-StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, L"frame") {
+// The frame's style is the desktop's whatever the caller asks for: the window must be movable
+// and closable with the mouse, and must keep the size its controls are placed for.
+StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, long)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, kDesktopFrameStyle, L"frame") {
     Freeze();
     m_noPaint = 1;
     // An earlier start window of this run released the colours with itself.
@@ -182,9 +183,9 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     m_noPaint = 0;
 
     SetMenuBar(new wxMenuBar(wxMB_DOCKABLE));
-    CreateToolBar(wxTB_DEFAULT_STYLE | wxTB_BOTTOM, wxID_ANY, L"toolbar")->Realize();
-    // The menu and tool bars take room of their own here: the seats keep their 240 x 270.
-    SetClientSize(kClientWidth, kClientHeight);
+    // The handheld's tool bar carried the menu; here it would never get a tool and only show
+    // as an empty strip under the seats, so there is none. The seats keep their 240 x 270.
+    KeepClientArea(this);
     Thaw();
 }
 

@@ -71,7 +71,8 @@ class HelpTest : public AppTest {
 
 } // namespace
 
-TEST_F(HelpTest, HelpOpensBorderlessAtTopLeftWithThePageInPolish) {
+// The help window's frame is checked with the other windows' (DesktopFrameTest).
+TEST_F(HelpTest, HelpOpensAtTopLeftWithThePageInPolish) {
     StMenu* menu = Open();
     menu->Show();
     AskForHelp(menu);
@@ -81,8 +82,7 @@ TEST_F(HelpTest, HelpOpensBorderlessAtTopLeftWithThePageInPolish) {
     EXPECT_EQ(pomocFrame->GetParent(), nullptr);
     EXPECT_EQ(pomocFrame->GetTitle(), L"Pomoc do programu");
     EXPECT_EQ(pomocFrame->GetPosition(), wxPoint(0, 0));
-    EXPECT_EQ(pomocFrame->GetSize(), wxSize(240, 270));
-    EXPECT_EQ(pomocFrame->GetWindowStyleFlag() & (wxCAPTION | wxBORDER_MASK), wxBORDER_NONE);
+    EXPECT_EQ(pomocFrame->GetClientSize(), wxSize(240, 270));
 
     tpHtml* view = ViewOf(pomocFrame);
     ASSERT_NE(view, nullptr);

@@ -24,13 +24,9 @@ namespace {
 class StartGame : public AppTest {
   protected:
     void SetUp() override {
-        const std::string realRoot = DataRoot();
         AppTest::SetUp();
         // The game window reads the premium layout of the install folder.
-        std::filesystem::create_directories(data_.File("dane"));
-        std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
-                                   data_.File("dane/normalna.pln"));
-        realRoot_ = realRoot;
+        CopyFromInstallFolder("dane/normalna.pln");
     }
     void TearDown() override {
         CloseGameWindow();
@@ -52,7 +48,6 @@ class StartGame : public AppTest {
         menu->ProcessWindowEvent(event);
     }
 
-    std::string realRoot_;
     // Short everyday words, so that computer games are played to their end quickly.
     FixtureDictionary dictionary_{
         {"kot",  "koty", "ala",  "ma",   "pies", "dom",  "las",  "lasy", "oko",  "ul",
@@ -269,9 +264,7 @@ TEST_F(StartGame, UneditedStoredNamesReachTheGameAsStored) {
 // tiles of the default look instead of empty pictures.
 TEST_F(StartGame, MissingBoardLookInTheSettingsFallsBackToTheDefault) {
     const std::string look = "graf/plansza/rozm";
-    std::filesystem::copy(realRoot_ + "/" + look, data_.File(look),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    CopyFromInstallFolder(look);
     WriteFile(SettingsPath(),
               Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/brak")));
     // As at the program's start: the paths, the square names, then the start window.
