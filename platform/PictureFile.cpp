@@ -57,8 +57,13 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
     wxFFile file;
     if (!OpenFileForReading(path, &file)) return false;
     const wxFileOffset length = file.Length();
+    if (length > static_cast<wxFileOffset>(kMaxPictureBytes)) {
+        // Refused by its size alone: none of it is read.
+        wxLogError(L"Obraz '%s' jest za duży.", path);
+        return false;
+    }
     std::vector<unsigned char> bytes;
-    if (length > 0 && length <= static_cast<wxFileOffset>(kMaxPictureBytes)) {
+    if (length > 0) {
         bytes.resize(static_cast<size_t>(length));
         if (file.Read(bytes.data(), bytes.size()) != bytes.size()) bytes.clear();
     }
@@ -69,7 +74,7 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
         wxLogError(L"Obraz '%s' jest uszkodzony.", path);
         return false;
     }
-    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    if (static_cast<long long>(width) * height > kMaxPicturePixels) {
         wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, width, height);
         return false;
     }
