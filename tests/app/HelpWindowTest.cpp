@@ -284,11 +284,13 @@ TEST_F(HelpTest, DeepOrHugePageIsReportedAsDamaged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(page, c.bytes);
-        if (c.length) ASSERT_EQ(truncate(page.c_str(), c.length), 0);
+        if (c.length) {
+            ASSERT_EQ(truncate(page.c_str(), c.length), 0);
+        }
         if (pomocFrame) pomocFrame->Destroy();
         PumpEvents();
         StMenu* menu = Open();
-        LoggedErrors log;
+        RecordingLog log;
         AskForHelp(menu);
         ASSERT_NE(pomocFrame, nullptr);
         tpHtml* view = ViewOf(pomocFrame);

@@ -20,23 +20,6 @@ class TempDir {
     std::string path_;
 };
 
-// Collects the texts of the errors the window library would show in its error box, while it
-// lives.
-class LoggedErrors : public wxLog {
-  public:
-    LoggedErrors() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~LoggedErrors() override { wxLog::SetActiveTarget(previous_); }
-    std::vector<wxString> errors;
-
-  protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level <= wxLOG_Error) errors.push_back(text);
-    }
-
-  private:
-    wxLog* previous_;
-};
-
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 

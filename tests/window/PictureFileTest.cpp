@@ -121,7 +121,7 @@ TEST(PictureFile, HugeDamagedOrNoFileIsAMissingPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = wxString::FromUTF8(dir.File(c.name).c_str());
-        LoggedErrors log;
+        RecordingLog log;
         wxImage image(5, 5);
         EXPECT_EQ(LoadJpegPicture(path, &image), c.loads);
         EXPECT_EQ(image.IsOk(), c.loads);
@@ -152,7 +152,7 @@ TEST(PictureFile, CameraPhotoLoads) {
     photo.SetRGB(wxRect(3000, 2000, 1000, 1000), 240, 200, 20);
     const std::string path = dir.File("photo.jpg");
     ASSERT_TRUE(photo.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
-    LoggedErrors log;
+    RecordingLog log;
     wxImage image;
     ASSERT_TRUE(LoadJpegPicture(wxString::FromUTF8(path.c_str()), &image));
     EXPECT_TRUE(log.errors.empty());
@@ -169,7 +169,7 @@ TEST(PictureFile, HugeBackgroundLeavesTheGameWindowDrawn) {
     WriteFile(huge, Claiming(SmallJpeg(24, 24), 16000, 16000));
     ReplacePath(&plikTla, huge.c_str());
     DealGame({{"Ala", false}, {"Ola", false}}, 0);
-    LoggedErrors log;
+    RecordingLog log;
     GraFrame* frame = OpenGameWindow();
     EXPECT_FALSE(frame->m_bmpBackground->IsOk());
     for (wxBitmap* square : frame->m_bmpSquares)
