@@ -137,7 +137,7 @@ void StMenu::OnTlo(wxCommandEvent&) {
     m_noPaint = 1;
     ReplacePath(&plikTla, chosen.c_str());
     delete m_background;
-    m_background = LoadPictureFile(plikTla);
+    m_background = LoadPictureFile(plikTla, true);
     m_noPaint = 0;
     Refresh(true);
 }

@@ -58,9 +58,10 @@ template <typename T> void DeleteAndClear(T*& p) {
 
 } // namespace
 
-wxBitmap* LoadPictureFile(const char* devicePath) {
+wxBitmap* LoadPictureFile(const char* devicePath, bool background) {
     wxImage image;
     if (devicePath) LoadJpegPicture(DevicePathToWx(devicePath), &image);
+    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 
@@ -122,7 +123,7 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     nazwyTypow[0] = GrafPath("czlo.JPG");
     nazwyTypow[5] = GrafPath("nikt.JPG");
 
-    m_background = LoadPictureFile(plikTla);
+    m_background = LoadPictureFile(plikTla, true);
 
     m_startButton = MakeButton(this, ID_START, "btn5strt.JPG", 10, 205, 90, 40);
     m_optionsButton = MakeButton(this, ID_OPCJE, "btn5opc.JPG", 130, 205, 90, 40);

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/ffile.h>
@@ -48,6 +49,12 @@ bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* heig
         }
         at += length;
     }
+}
+
+void KeepTopLeft(wxImage* image, int width, int height) {
+    if (!image->IsOk() || (image->GetWidth() <= width && image->GetHeight() <= height)) return;
+    *image = image->GetSubImage(
+        wxRect(0, 0, std::min(width, image->GetWidth()), std::min(height, image->GetHeight())));
 }
 
 bool LoadJpegPicture(const wxString& path, wxImage* image) {

@@ -26,3 +26,8 @@ bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* heig
 // library reports a picture it cannot find or decode, and the player sees it in the library's
 // error box.
 bool LoadJpegPicture(const wxString& path, wxImage* image);
+
+// Keeps no more of a picture than its top-left width x height. A background is tiled from the
+// window's corner, so a picture larger than the window shows only that part; a camera photo
+// kept whole would hold hundreds of megabytes in every window for it.
+void KeepTopLeft(wxImage* image, int width, int height);

@@ -161,6 +161,33 @@ TEST(PictureFile, CameraPhotoLoads) {
     EXPECT_NEAR(image.GetRed(3990, 2990), 240, 8);
 }
 
+// Of a photo chosen as the background each window keeps only the corner it draws, which looks
+// the same as the whole photo clipped to the window.
+TEST(PictureFile, CameraPhotoAsBackgroundKeepsWhatTheWindowShows) {
+    StandInPictures pictures;
+    wxImage photo(4000, 3000);
+    photo.SetRGB(wxRect(0, 0, 4000, 3000), 30, 90, 200);
+    photo.SetRGB(wxRect(200, 200, 3800, 2800), 240, 200, 20);
+    const std::string path = pictures.root() + "/photo.jpg";
+    ASSERT_TRUE(photo.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+    ReplacePath(&plikTla, path.c_str());
+    DealGame({{"Ala", false}, {"Ola", false}}, 0);
+    RecordingLog log;
+    GraFrame* frame = OpenGameWindow();
+    EXPECT_TRUE(log.errors.empty());
+    ASSERT_TRUE(frame->m_bmpBackground->IsOk());
+    EXPECT_EQ(frame->m_bmpBackground->GetSize(), wxSize(240, 270));
+    const wxImage kept = frame->m_bmpBackground->ConvertToImage();
+    EXPECT_NEAR(kept.GetBlue(10, 10), 200, 8);
+    EXPECT_NEAR(kept.GetRed(230, 260), 240, 8);
+    CloseGameWindow(frame);
+
+    // A picture smaller than the window is kept whole: it is tiled.
+    wxImage small(24, 24);
+    KeepTopLeft(&small, 240, 270);
+    EXPECT_EQ(small.GetSize(), wxSize(24, 24));
+}
+
 // A background claiming 16000 x 16000 pixels is a missing background: the window is built and
 // shows its board, where the decoded picture used to take gigabytes and draw the window black.
 TEST(PictureFile, HugeBackgroundLeavesTheGameWindowDrawn) {
