@@ -137,7 +137,7 @@ void StMenu::OnTlo(wxCommandEvent&) {
     m_noPaint = 1;
     ReplacePath(&plikTla, chosen.c_str());
     delete m_background;
-    m_background = LoadPictureFile(plikTla);
+    m_background = LoadPictureFile(plikTla, true);
     m_noPaint = 0;
     Refresh(true);
 }
@@ -178,7 +178,10 @@ void StMenu::OnPomoc(wxCommandEvent&) {
         return;
     }
     SetActiveWindow(this);
-    pomocFrame =
-        new PomocFrame(L"Pomoc do programu", wxPoint(0, 0), wxSize(240, 270), wxBORDER_NONE);
+    // On the desktop the help window gets a frame like the others: nothing inside it closes
+    // it, and without a title bar it could neither be closed nor moved off the start window.
+    pomocFrame = new PomocFrame(L"Pomoc do programu", wxPoint(0, 0),
+                                wxSize(kClientWidth, kClientHeight), kDesktopFrameStyle);
+    KeepClientArea(pomocFrame);
     pomocFrame->Show(true);
 }

@@ -1,8 +1,11 @@
 // Data shared by the whole program for the whole run.
 #pragma once
 
+#include "app/DefaultSettings.h"
 #include "dictionary/Dawg.h"
 #include "game/Gra.h"
+
+#include <wx/toplevel.h>
 
 class wxBitmap;
 class wxColour;
@@ -29,14 +32,17 @@ extern GraFrame* graFrame;
 extern StMenu* stMenu;
 extern PomocFrame* pomocFrame;
 
-extern const char kDefaultBoardLook[];
-extern const char kDefaultBackground[];
-
 // Window geometry shared by every frame of the program.
 constexpr int kClientWidth = 240;
 constexpr int kClientHeight = 270;
 constexpr int kFrameX = 0;
 constexpr int kFrameY = 26;
+// Every window gets the desktop's frame: a title bar to move it by, with the system menu and a
+// close box, but no resizing, since everything in it is placed for a 240 x 270 client area.
+constexpr long kDesktopFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+// Gives a frame the 240 x 270 client area its contents are placed for, whatever room its menu
+// bar and the desktop's frame take besides.
+void KeepClientArea(wxTopLevelWindow* frame);
 
 // Shows the start window again (when there is one).
 void ShowStartWindow();

@@ -101,7 +101,10 @@ void StMenu::OnStart(wxCommandEvent&) {
     for (int k = 0; k < kSeats; ++k) {
         const int32_t type = m_playerType[k];
         if (type < 0 || type >= kEmptySeat) continue;
-        const std::string text = ToCp1250(m_nameField[k]->GetLineText(0));
+        // The name as the settings file keeps it, so that a byte without a character in the
+        // code page reaches the game as it reached the field; the field shows at most
+        // kNameLength of it.
+        const std::string text = NameToStore(k).substr(0, kNameLength);
         std::strncpy(name, text.c_str(), kMaxFieldText);
         name[kMaxFieldText] = 0;
         if (type == 0)

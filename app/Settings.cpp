@@ -236,7 +236,7 @@ void StMenu::OnStyl(wxCommandEvent&) {
     SaveConfig();
 
     delete m_background;
-    m_background = LoadPictureFile(plikTla);
+    m_background = LoadPictureFile(plikTla, true);
     m_noPaint = 0;
     Refresh(true);
 }

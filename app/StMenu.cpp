@@ -20,7 +20,6 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/toolbar.h>
 
 char* nazwyTypow[kSeatKinds];
 
@@ -59,9 +58,10 @@ template <typename T> void DeleteAndClear(T*& p) {
 
 } // namespace
 
-wxBitmap* LoadPictureFile(const char* devicePath) {
+wxBitmap* LoadPictureFile(const char* devicePath, bool background) {
     wxImage image;
     if (devicePath) LoadJpegPicture(DevicePathToWx(devicePath), &image);
+    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 
@@ -100,8 +100,10 @@ wxBitmapButton* StMenu::MakeButton(wxWindow* parent, int id, const char* picture
     return button;
 }
 
-StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, style, L"frame") {
+// The frame's style is the desktop's whatever the caller asks for: the window must be movable
+// and closable with the mouse, and must keep the size its controls are placed for.
+StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, long)
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, kDesktopFrameStyle, L"frame") {
     Freeze();
     m_noPaint = 1;
     // An earlier start window of this run released the colours with itself.
@@ -121,7 +123,7 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     nazwyTypow[0] = GrafPath("czlo.JPG");
     nazwyTypow[5] = GrafPath("nikt.JPG");
 
-    m_background = LoadPictureFile(plikTla);
+    m_background = LoadPictureFile(plikTla, true);
 
     m_startButton = MakeButton(this, ID_START, "btn5strt.JPG", 10, 205, 90, 40);
     m_optionsButton = MakeButton(this, ID_OPCJE, "btn5opc.JPG", 130, 205, 90, 40);
@@ -182,9 +184,9 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
     m_noPaint = 0;
 
     SetMenuBar(new wxMenuBar(wxMB_DOCKABLE));
-    CreateToolBar(wxTB_DEFAULT_STYLE | wxTB_BOTTOM, wxID_ANY, L"toolbar")->Realize();
-    // The menu and tool bars take room of their own here: the seats keep their 240 x 270.
-    SetClientSize(kClientWidth, kClientHeight);
+    // The handheld's tool bar carried the menu; here it would never get a tool and only show
+    // as an empty strip under the seats, so there is none. The seats keep their 240 x 270.
+    KeepClientArea(this);
     Thaw();
 }
 

@@ -119,5 +119,5 @@ class StMenu : public wxFrame {
 };
 
 // Loads a JPEG picture named by an 8-bit device path; a picture that cannot be read gives an
-// empty bitmap, which draws nothing.
-wxBitmap* LoadPictureFile(const char* devicePath);
+// empty bitmap, which draws nothing. Of a background only what a window shows is kept.
+wxBitmap* LoadPictureFile(const char* devicePath, bool background = false);

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/ffile.h>
@@ -50,6 +51,12 @@ bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* heig
     }
 }
 
+void KeepTopLeft(wxImage* image, int width, int height) {
+    if (!image->IsOk() || (image->GetWidth() <= width && image->GetHeight() <= height)) return;
+    *image = image->GetSubImage(
+        wxRect(0, 0, std::min(width, image->GetWidth()), std::min(height, image->GetHeight())));
+}
+
 bool LoadJpegPicture(const wxString& path, wxImage* image) {
     image->Destroy();
     // Every refusal is reported in the log, as the window library reports a picture it cannot
@@ -57,8 +64,13 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
     wxFFile file;
     if (!OpenFileForReading(path, &file)) return false;
     const wxFileOffset length = file.Length();
+    if (length > static_cast<wxFileOffset>(kMaxPictureBytes)) {
+        // Refused by its size alone: none of it is read.
+        wxLogError(L"Obraz '%s' jest za duży.", path);
+        return false;
+    }
     std::vector<unsigned char> bytes;
-    if (length > 0 && length <= static_cast<wxFileOffset>(kMaxPictureBytes)) {
+    if (length > 0) {
         bytes.resize(static_cast<size_t>(length));
         if (file.Read(bytes.data(), bytes.size()) != bytes.size()) bytes.clear();
     }
@@ -69,7 +81,7 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
         wxLogError(L"Obraz '%s' jest uszkodzony.", path);
         return false;
     }
-    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    if (static_cast<long long>(width) * height > kMaxPicturePixels) {
         wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, width, height);
         return false;
     }

@@ -1,5 +1,7 @@
-// Reading a picture file with a bound on what it may cost: the program's windows are 240 x 270
-// pixels, so a picture far larger than that is taken for a damaged or hostile file.
+// Reading a picture file with a bound on what it may cost. A background may be a photo from a
+// phone or a camera, so the bound is on the decoded size rather than on either side: a picture
+// whose pixels would take more memory than any real photo is taken for a damaged or hostile
+// file.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +9,25 @@
 class wxImage;
 class wxString;
 
-// The longest side of a picture the program decodes, and the largest file it reads for one.
-constexpr int kMaxPictureSide = 2048;
-constexpr size_t kMaxPictureBytes = 16 * 1024 * 1024;
+// The most pixels of a picture the program decodes: 256 MB at four bytes a pixel, which takes a
+// 50-megapixel photo (8192 x 6144). A side of 65535 pixels is refused unless the other is tiny.
+constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+// The largest file read for one picture: a camera's JPEG of 50 megapixels at its finest
+// quality stays well below it.
+constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 
 // The width and height that a JPEG's frame header claims. False when the bytes are no JPEG whose
 // markers lead, one whole segment after another, to a frame header.
 bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* height);
 
-// Loads the JPEG picture of a file. A file that cannot be read (or is no regular file), is no
-// JPEG, or claims a side longer than kMaxPictureSide leaves the image empty, as a missing
-// picture does; nothing is reported.
+// Loads the JPEG picture of a file. A file that cannot be read (or is no regular file), is
+// larger than kMaxPictureBytes, is no JPEG, or claims more than kMaxPicturePixels leaves the
+// image empty, as a missing picture does; each refusal is reported in the log, where the window
+// library reports a picture it cannot find or decode, and the player sees it in the library's
+// error box.
 bool LoadJpegPicture(const wxString& path, wxImage* image);
+
+// Keeps no more of a picture than its top-left width x height. A background is tiled from the
+// window's corner, so a picture larger than the window shows only that part; a camera photo
+// kept whole would hold hundreds of megabytes in every window for it.
+void KeepTopLeft(wxImage* image, int width, int height);

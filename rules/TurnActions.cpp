@@ -80,11 +80,14 @@ void SetText(char* buffer, const char* text) {
     buffer[99] = 0;
 }
 
-// The message box that reports a challenge. It goes through ShowModalDialog so that a test can
-// answer it.
-void ShowChallengeResult(const char* caption, const char* message) {
-    wxMessageDialog* box = new wxMessageDialog(nullptr, FromCp1250(message), FromCp1250(caption),
+// The message box that reports a challenge: the verdict and what follows from it. The verdict
+// is the box's caption, as the player knows it, and its main text too: a title bar may cut a
+// caption short, and without a window manager there is no title bar at all. The consequence
+// stands under it. The box goes through ShowModalDialog so that a test can answer it.
+void ShowChallengeResult(const char* verdict, const char* consequence) {
+    wxMessageDialog* box = new wxMessageDialog(nullptr, FromCp1250(verdict), FromCp1250(verdict),
                                                wxOK, wxPoint(10, 10));
+    box->SetExtendedMessage(FromCp1250(consequence));
     ShowModalDialog(*box);
     delete box;
 }

@@ -12,7 +12,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dragimag.h>
 #include <wx/menu.h>
-#include <wx/toolbar.h>
 
 namespace {
 
@@ -73,11 +72,12 @@ wxBEGIN_EVENT_TABLE(GraFrame, wxFrame)
     EVT_BUTTON(ID_GO, GraFrame::OnGo)
     EVT_BUTTON(ID_INNE, GraFrame::OnInne)
     EVT_BUTTON(ID_ZAMKNIJ, GraFrame::OnZamknij)
+    EVT_CLOSE(GraFrame::OnCloseWindow)
 wxEND_EVENT_TABLE();
 // clang-format on
 
 GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size) {
-    wxFrame::Create(nullptr, wxID_ANY, title, pos, size, 0, L"frame");
+    wxFrame::Create(nullptr, wxID_ANY, title, pos, size, kDesktopFrameStyle, L"frame");
 
     for (wxPoint& p : m_placedPos)
         p = wxPoint(0, 0);
@@ -141,9 +141,10 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_menuBar = new wxMenuBar(wxMB_DOCKABLE);
     m_menuBar->Append(new wxMenu, L" ");
     SetMenuBar(m_menuBar);
-    CreateToolBar()->Realize();
-    // The menu and tool bars take room of their own here: the drawing keeps its 240 x 270.
-    SetClientSize(kClientWidth, kClientHeight);
+    // The handheld showed the caption in a tool bar; here the menu bar shows it itself, and an
+    // empty tool bar would only be a grey strip. The menu bar takes room of its own: the
+    // drawing keeps its 240 x 270.
+    KeepClientArea(this);
 
     PrepareTurn(false);
 }
@@ -191,7 +192,14 @@ GraFrame::~GraFrame() {
 }
 
 void GraFrame::OnZamknij(wxCommandEvent&) {
+    Close(true);
+}
+
+void GraFrame::OnCloseWindow(wxCloseEvent&) {
+    // The title bar's close, Alt+F4 and the window's own close button all end the game the
+    // same way: the start window comes back at once, before the window library gets round
+    // to destroying this one.
     AbandonDrag();
     ShowStartWindow();
-    Close(true);
+    Destroy();
 }

@@ -160,6 +160,8 @@ class GraFrame : public wxFrame {
     void OnGo(wxCommandEvent& event);
     void OnInne(wxCommandEvent& event);
     void OnZamknij(wxCommandEvent& event);
+    // Every close of the window, the desktop's title bar included.
+    void OnCloseWindow(wxCloseEvent& event);
 
   private:
     wxDECLARE_EVENT_TABLE();

@@ -32,11 +32,41 @@ void UseFont(wxDC& dc, int pointSize, const wxColour& colour) {
 // size that still reads well.
 constexpr int kSmallestPointSize = 6;
 
-void UseFontWithin(wxDC& dc, int pointSize, const wxColour& colour, const wxString& text,
-                   int room) {
+int UseFontWithin(wxDC& dc, int pointSize, const wxColour& colour, const wxString& text, int room) {
     UseFont(dc, pointSize, colour);
     while (pointSize > kSmallestPointSize && dc.GetTextExtent(text).x > room)
         UseFont(dc, --pointSize, colour);
+    return pointSize;
+}
+
+// The height of the font's characters above the baseline.
+int Ascent(wxDC& dc, const wxString& text) {
+    wxCoord width = 0, height = 0, descent = 0;
+    dc.GetTextExtent(text, &width, &height, &descent);
+    return height - descent;
+}
+
+// The rows of the player list. Each text keeps to its own area, apart from its neighbours: the
+// score from x 8 to a little left of the name, the name with its tile count from x 38 to a
+// little left of the bag (which also stays clear of the close button above it). A text too
+// wide for its area at full size is drawn smaller, on the baseline of the full-size texts.
+constexpr int kRowPointSize = 10;
+constexpr int kScoreX = 8;
+constexpr int kNameX = 38;
+constexpr int kRowGap = 3;
+constexpr int kBagX = 191;
+constexpr int kScoreRoom = kNameX - kRowGap - kScoreX;
+constexpr int kNameRoom = kBagX - kRowGap - kNameX;
+// The player area that is cleared before the rows are drawn: up to the bag, so that a long
+// row leaves nothing behind when it becomes shorter.
+constexpr int kPlayerAreaWidth = kBagX - 1;
+constexpr int kPlayerAreaHeight = 148;
+
+void DrawRowText(wxDC& dc, const wxString& text, int x, int y, int room, const wxColour& colour) {
+    UseFont(dc, kRowPointSize, colour);
+    const int fullAscent = Ascent(dc, text);
+    UseFontWithin(dc, kRowPointSize, colour, text, room);
+    dc.DrawText(text, x, y + fullAscent - Ascent(dc, text));
 }
 
 // The prompt stands on the cleared strip, left of the rack (and of the accept button). The
@@ -76,18 +106,20 @@ void GraFrame::DrawInfoPanel(wxDC& dc) {
     dc.DrawText(prompt, kPromptX, 247);
     if (m_boardView) return;
 
-    FillWithBackground(*this, dc, 0, 0, 160, 148);
+    FillWithBackground(*this, dc, 0, 0, kPlayerAreaWidth, kPlayerAreaHeight);
     for (int i = 0; i < gra->liczbaGraczy; ++i) {
         const Gracz* player = gra->gracze[i];
         if (!player) continue;
         const int y = 24 * i;
-        UseFont(dc, 10, i == gra->aktualny ? *kolorAktywnego : *kolorTekstu);
+        const wxColour& colour = i == gra->aktualny ? *kolorAktywnego : *kolorTekstu;
         const int letters = RackLetterCount(player->stojak);
-        dc.DrawText(FromCp1250(player->imie) + wxString::Format(L" (%d)", letters), 38, y);
-        dc.DrawText(wxString::Format(L"%d", static_cast<int>(player->punkty)), 8, y);
+        DrawRowText(dc, FromCp1250(player->imie) + wxString::Format(L" (%d)", letters), kNameX, y,
+                    kNameRoom, colour);
+        DrawRowText(dc, wxString::Format(L"%d", static_cast<int>(player->punkty)), kScoreX, y,
+                    kScoreRoom, colour);
     }
 
-    DrawPicture(dc, m_bmpBag, 191, 26);
+    DrawPicture(dc, m_bmpBag, kBagX, 26);
     UseFont(dc, 11, wxTheColourDatabase->Find(L"White"));
     dc.DrawText(wxString::Format(L"%d", static_cast<int>(gra->wWorku)), 201, 36);
 

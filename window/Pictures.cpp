@@ -74,10 +74,11 @@ void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
     std::free(work);
 }
 
-wxBitmap* LoadPicture(wxImage& image, const char* path) {
+wxBitmap* LoadPicture(wxImage& image, const char* path, bool background = false) {
     // A picture that cannot be read leaves an empty bitmap, which draws nothing.
     image.Destroy();
     if (path) LoadJpegPicture(DevicePathToWx(path), &image);
+    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 
@@ -117,7 +118,7 @@ void GraFrame::LoadBitmaps() {
         std::free(path);
         return bitmap;
     };
-    m_bmpBackground = LoadPicture(image, plikTla);
+    m_bmpBackground = LoadPicture(image, plikTla, true);
     m_bmpRack = fixed("stojak4.JPG");
     for (int i = 0; i < kSquarePictures; ++i)
         m_bmpSquares[i] = LoadPicture(image, nazwyPol[i]);

@@ -65,6 +65,10 @@ std::string Bytes(const Konfiguracja& record) {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
+int LayOutDefaultSettings(const std::string& file) {
+    return std::system(("'" PELMORA_DEFAULT_SETTINGS_TOOL "' '" + file + "'").c_str());
+}
+
 void ResetProgramData() {
     auto reset = [](wxColour*& colour, int r, int g, int b) {
         delete colour;
@@ -110,6 +114,13 @@ void AppTest::TearDown() {
     SetModalHook([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
     ResetProgramData();
     SetDataRoot(savedRoot_);
+}
+
+void AppTest::CopyFromInstallFolder(const std::string& name) {
+    std::filesystem::create_directories(std::filesystem::path(data_.File(name)).parent_path());
+    std::filesystem::copy(savedRoot_ + "/" + name, data_.File(name),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }
 
 StMenu* AppTest::Open() {

@@ -43,6 +43,9 @@ class AppTest : public ::testing::Test {
     // The window was destroyed by the test itself.
     void Forget() { menu_ = nullptr; }
     std::string SettingsPath() const { return data_.File("Tpelmo.kfg"); }
+    // Copies a file or a folder of the build's data folder into the test's own (name relative
+    // to both).
+    void CopyFromInstallFolder(const std::string& name);
 
     TempDir data_;
     StMenu* menu_ = nullptr;
@@ -55,6 +58,10 @@ class AppTest : public ::testing::Test {
 // the start colours; the bytes of a file holding it.
 Konfiguracja MakeSettings(const char* background, const char* dictionary, const char* boardLook);
 std::string Bytes(const Konfiguracja& record);
+
+// Runs the build's tool that lays out the default settings file (where no file is): its exit
+// status.
+int LayOutDefaultSettings(const std::string& file);
 
 // Resets the program-wide data as the program's start leaves it before the settings are read.
 void ResetProgramData();

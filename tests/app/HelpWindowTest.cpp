@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/html/winpars.h>
@@ -29,6 +31,19 @@ std::string HelpPage(const std::string& linkTarget) {
            "b\xb3o \xbf\xf3\xb3tej \xb3\xb9ki.</p>\n"
            "<p><a href=\"" +
            linkTarget + "\">Dalej</a></p></body></html>\n";
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A page whose tags nest depth deep.
+std::string Nested(int depth) {
+    return "<html><body>" + Repeat("<font>", depth) + "x" + Repeat("</font>", depth) +
+           "</body></html>";
 }
 
 int HelpWindows() {
@@ -71,7 +86,8 @@ class HelpTest : public AppTest {
 
 } // namespace
 
-TEST_F(HelpTest, HelpOpensBorderlessAtTopLeftWithThePageInPolish) {
+// The help window's frame is checked with the other windows' (DesktopFrameTest).
+TEST_F(HelpTest, HelpOpensAtTopLeftWithThePageInPolish) {
     StMenu* menu = Open();
     menu->Show();
     AskForHelp(menu);
@@ -81,8 +97,7 @@ TEST_F(HelpTest, HelpOpensBorderlessAtTopLeftWithThePageInPolish) {
     EXPECT_EQ(pomocFrame->GetParent(), nullptr);
     EXPECT_EQ(pomocFrame->GetTitle(), L"Pomoc do programu");
     EXPECT_EQ(pomocFrame->GetPosition(), wxPoint(0, 0));
-    EXPECT_EQ(pomocFrame->GetSize(), wxSize(240, 270));
-    EXPECT_EQ(pomocFrame->GetWindowStyleFlag() & (wxCAPTION | wxBORDER_MASK), wxBORDER_NONE);
+    EXPECT_EQ(pomocFrame->GetClientSize(), wxSize(240, 270));
 
     tpHtml* view = ViewOf(pomocFrame);
     ASSERT_NE(view, nullptr);
@@ -208,4 +223,83 @@ TEST_F(HelpTest, HelpWindowClosedElsewhereIsForgotten) {
     AskForHelp(menu);
     EXPECT_NE(pomocFrame, nullptr);
     EXPECT_EQ(HelpWindows(), 1);
+}
+
+// The parser recurses once for each level of nesting: the scan that measures a page before it
+// reaches the parser must find every level the parser would, however the page hides them.
+TEST(HelpPageNesting, ScanFindsEveryLevelTheParserWouldReach) {
+    const struct {
+        const char* what;
+        std::string page;
+        long depth; // the parser's
+        bool exact; // the scan finds just that; otherwise it may find more
+    } cases[] = {
+        {"plain text", "no tags at all", 0, true},
+        {"nested", Nested(40), 42, true},
+        {"tags without ending tags do not nest", Repeat("<p>a<br>", 50) + Repeat("<li>", 50), 0,
+         true},
+        {"an ending tag closes the latest open tag of its name", "<b><i><b>x</b></i></b>", 3, true},
+        {"crossed tags", "<b><i></b></i>", 2, true},
+        {"a list level weighs 20", "<ul><li><b>x</b></li></ul>", 41, true},
+        {"ending tags hidden in comments", Repeat("<b><!-- </b> -->", 30) + Repeat("</b>", 30), 30,
+         true},
+        {"tags hidden in a script", "<script>" + Repeat("<b>", 30) + "</scri pt>", 30, false},
+        {"line ends of a preformatted block",
+         "<pre>" + Repeat("line\n", 30) + Repeat("</br>", 30) + "</pre>", 31, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long found = HtmlNestingDepth(wxString::FromUTF8(c.page.c_str()));
+        if (c.exact)
+            EXPECT_EQ(found, c.depth);
+        else
+            EXPECT_GE(found, c.depth);
+    }
+    // Each ending tag searches back through every tag before it for its opening one: a page of
+    // unmatched ending tags costs the library's scan quadratic time.
+    EXPECT_EQ(HtmlNestingDepth(wxString::FromUTF8(Repeat("<a></b>", 20000).c_str())), kTooCostly);
+}
+
+TEST_F(HelpTest, InstalledHelpPageIsFarWithinTheBounds) {
+    const std::string page = ReadFile(installed_ + "/html/pomoc.htm");
+    EXPECT_LT(page.size() * 50, static_cast<size_t>(kMaxHelpPageBytes));
+    EXPECT_LT(HtmlNestingDepth(wxString(page.data(), wxConvISO8859_1, page.size())) * 5,
+              kMaxHelpNesting);
+}
+
+// A page nested thousands deep overflowed the stack inside the parser, and a page of hundreds
+// of megabytes took gigabytes: both are reported as damaged, the window shows an empty view
+// and the program goes on.
+TEST_F(HelpTest, DeepOrHugePageIsReportedAsDamaged) {
+    const std::string page = data_.File("html/pomoc.htm");
+    const struct {
+        const char* what;
+        std::string bytes;
+        off_t length; // the file is stretched to this length, sparse, when not 0
+    } cases[] = {
+        {"nested 20000 deep", Nested(20000), 0},
+        {"lists nested 30 deep", Repeat("<ul><li>", 30) + "x" + Repeat("</li></ul>", 30), 0},
+        {"256 MB", "<html><body>Pomoc</body></html>", off_t{256} * 1024 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(page, c.bytes);
+        if (c.length) {
+            ASSERT_EQ(truncate(page.c_str(), c.length), 0);
+        }
+        if (pomocFrame) pomocFrame->Destroy();
+        PumpEvents();
+        StMenu* menu = Open();
+        RecordingLog log;
+        AskForHelp(menu);
+        ASSERT_NE(pomocFrame, nullptr);
+        tpHtml* view = ViewOf(pomocFrame);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->ToText().Trim().empty());
+        ASSERT_EQ(log.errors.size(), 1u);
+        const wxString expected =
+            Utf8("Plik pomocy '") + DevicePathToWx(kHelpPage) + Utf8("' jest uszkodzony.");
+        EXPECT_EQ(log.errors[0].utf8_string(), expected.utf8_string());
+        Close();
+    }
 }

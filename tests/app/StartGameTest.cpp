@@ -24,13 +24,9 @@ namespace {
 class StartGame : public AppTest {
   protected:
     void SetUp() override {
-        const std::string realRoot = DataRoot();
         AppTest::SetUp();
         // The game window reads the premium layout of the install folder.
-        std::filesystem::create_directories(data_.File("dane"));
-        std::filesystem::copy_file(realRoot + "/dane/normalna.pln",
-                                   data_.File("dane/normalna.pln"));
-        realRoot_ = realRoot;
+        CopyFromInstallFolder("dane/normalna.pln");
     }
     void TearDown() override {
         CloseGameWindow();
@@ -52,7 +48,6 @@ class StartGame : public AppTest {
         menu->ProcessWindowEvent(event);
     }
 
-    std::string realRoot_;
     // Short everyday words, so that computer games are played to their end quickly.
     FixtureDictionary dictionary_{
         {"kot",  "koty", "ala",  "ma",   "pies", "dom",  "las",  "lasy", "oko",  "ul",
@@ -251,13 +246,25 @@ TEST_F(StartGame, FailedSettingsWriteIsReportedAndTheGameStarts) {
     EXPECT_EQ(ReadFile(SettingsPath()), old);
 }
 
+// A stored name with a byte that has no character in the code page: the game gets the bytes the
+// field was shown from, not the stand-in character, and no more of a long name than it shows.
+TEST_F(StartGame, UneditedStoredNamesReachTheGameAsStored) {
+    Konfiguracja k = MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/rozm");
+    PutNameField(k.imie[0], "Ala\x81");
+    PutNameField(k.imie[1], Cp("Bartłomiejowicz").c_str());
+    WriteFile(SettingsPath(), Bytes(k));
+    StMenu* menu = OpenWithSeats({0, 0, 5, 5});
+    Press(menu, ID_START);
+    ASSERT_NE(gra, nullptr);
+    EXPECT_EQ(std::string(gra->gracze[0]->imie), "Ala\x81");
+    EXPECT_EQ(std::string(gra->gracze[1]->imie), Cp("Bartłomiejow"));
+}
+
 // A settings file naming a board look that is no longer there: the game draws the squares and
 // tiles of the default look instead of empty pictures.
 TEST_F(StartGame, MissingBoardLookInTheSettingsFallsBackToTheDefault) {
     const std::string look = "graf/plansza/rozm";
-    std::filesystem::copy(realRoot_ + "/" + look, data_.File(look),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    CopyFromInstallFolder(look);
     WriteFile(SettingsPath(),
               Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/brak")));
     // As at the program's start: the paths, the square names, then the start window.

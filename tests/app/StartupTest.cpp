@@ -71,6 +71,32 @@ TEST_F(StartupTest, WithoutSettingsFileEverythingHasItsDefault) {
     EXPECT_TRUE(stMenu->m_startButton->IsEnabled());
 }
 
+// A new installation starts from the settings file the build lays out: no error about a
+// missing file, and everything as the defaults give it.
+TEST_F(StartupTest, FirstStartReadsTheLaidOutDefaultsWithoutAnError) {
+    ASSERT_EQ(LayOutDefaultSettings(SettingsPath()), 0);
+    RecordingLog log;
+    StartProgram();
+    ASSERT_NE(stMenu, nullptr);
+    PumpEvents();
+    for (const wxString& error : log.errors)
+        EXPECT_FALSE(error.Contains(L"Tpelmo.kfg")) << error.utf8_string();
+    EXPECT_STREQ(plikTla, "Program Files\\Tobrel's Pelmora Rideva PL\\graf/tlo/tlo2.JPG");
+    EXPECT_STREQ(plikSlownika,
+                 "Program Files\\Tobrel's Pelmora Rideva PL\\slowniki/PL20030923.slo");
+    EXPECT_STREQ(katalogPlanszy, "Program Files\\Tobrel's Pelmora Rideva PL\\graf/plansza/rozm");
+    EXPECT_EQ(*kolorTekstu, wxColour(255, 255, 0));
+    EXPECT_EQ(*kolorAktywnego, wxColour(0, 224, 5));
+    EXPECT_EQ(potwierdzanieRuchuKomputera, 0);
+    for (int s = 0; s < kSeats; ++s) {
+        EXPECT_EQ(stMenu->m_nameField[s]->GetValue(), L"Bezimienny");
+        EXPECT_EQ(stMenu->m_playerType[s], 0);
+    }
+    EXPECT_EQ(stMenu->m_playerCount, 4);
+    EXPECT_EQ(stMenu->m_humanCount, 4);
+    EXPECT_TRUE(stMenu->m_startButton->IsEnabled());
+}
+
 TEST_F(StartupTest, SettingsFileGivesPathsSeatsAndDictionary) {
     std::filesystem::create_directories(data_.File("slowniki"));
     std::filesystem::create_directories(data_.File("graf/plansza/inna"));

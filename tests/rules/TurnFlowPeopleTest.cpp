@@ -129,8 +129,7 @@ TEST_F(PeopleAtTheWindow, ChallengeBetweenPeopleUpholdsAValidMoveAndTheChallenge
     Click(frame, ID_GO);
     Click(frame, ID_NIE);
     ASSERT_EQ(SeenBoxes().size(), 1u);
-    EXPECT_EQ(SeenBoxes()[0].caption, "S\xb3owo jest w s\xb3owniku!");
-    EXPECT_EQ(SeenBoxes()[0].message, "Utrata ruchu.");
+    ExpectChallengeBox(SeenBoxes()[0], "S\xb3owo jest w s\xb3owniku!", "Utrata ruchu.");
     EXPECT_EQ(gra->gracze[0]->punkty, score);
     EXPECT_EQ(RackLetterCount(gra->gracze[0]->stojak), 7);
     EXPECT_EQ(gra->pierwszyRuch, 0);
@@ -257,8 +256,8 @@ TEST_F(PeopleAtTheWindow, ComputerChallengesAMoveThatIsNoWord) {
     Lay("tok");
     Click(frame, ID_POLOZ);
     ASSERT_EQ(SeenBoxes().size(), 1u);
-    EXPECT_EQ(SeenBoxes()[0].caption, "S\xb3owa nie ma w s\xb3owniku!");
-    EXPECT_EQ(SeenBoxes()[0].message, "Nie mo\xbfna uzna\xe6 ruchu.");
+    ExpectChallengeBox(SeenBoxes()[0], "S\xb3owa nie ma w s\xb3owniku!",
+                       "Nie mo\xbfna uzna\xe6 ruchu.");
     // The letters are back on the person's rack and the centre is empty again.
     EXPECT_EQ(RackLetterCount(gra->gracze[0]->stojak), 7);
     EXPECT_EQ(plansza[8][8].litera, 0);

@@ -232,6 +232,7 @@ inline void SelectForExchange(GraFrame* frame, const std::vector<int>& slots) {
 struct SeenBox {
     std::string caption; // Windows-1250
     std::string message;
+    std::string extended; // the text under the message
     long style;
 };
 inline std::vector<SeenBox>& SeenBoxes() {
@@ -242,8 +243,18 @@ inline int AnswerMessageBox(wxDialog& dialog) {
     auto* box = dynamic_cast<wxMessageDialog*>(&dialog);
     if (box)
         SeenBoxes().push_back(SeenBox{ToCp1250(box->GetCaption()), ToCp1250(box->GetMessage()),
+                                      ToCp1250(box->GetExtendedMessage()),
                                       box->GetMessageDialogStyle()});
     return wxID_OK;
+}
+
+// A challenge's box says its verdict where the player reads it with or without a title bar:
+// as the caption and as the main text, the consequence under it.
+inline void ExpectChallengeBox(const SeenBox& box, const std::string& verdict,
+                               const std::string& consequence) {
+    EXPECT_EQ(box.caption, verdict);
+    EXPECT_EQ(box.message, verdict);
+    EXPECT_EQ(box.extended, consequence);
 }
 
 // Installs the message box answer for the life of the object.

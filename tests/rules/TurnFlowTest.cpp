@@ -134,8 +134,8 @@ TEST_F(TurnFlow, WithdrawnMoveGoesBackToItsMoverAndChallengerPlays) {
     frame->ProcessWindowEvent(challenge);
 
     ASSERT_EQ(SeenBoxes().size(), 1u);
-    EXPECT_EQ(SeenBoxes()[0].caption, "S\xb3owa nie ma w s\xb3owniku!");
-    EXPECT_EQ(SeenBoxes()[0].message, "Nie mo\xbfna uzna\xe6 ruchu.");
+    ExpectChallengeBox(SeenBoxes()[0], "S\xb3owa nie ma w s\xb3owniku!",
+                       "Nie mo\xbfna uzna\xe6 ruchu.");
     EXPECT_EQ(SeenBoxes()[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
     EXPECT_EQ(frame->m_movePending, 0);
     EXPECT_EQ(frame->m_markPlaced, 0);
@@ -361,8 +361,7 @@ TEST_F(TurnFlow, UpheldChallengeThroughWhichTheMoverGoesOutEndsTheGame) {
     Click(frame, ID_NIE);
 
     ASSERT_EQ(SeenBoxes().size(), 1u);
-    EXPECT_EQ(SeenBoxes()[0].caption, Cp("Słowo jest w słowniku!"));
-    EXPECT_EQ(SeenBoxes()[0].message, Cp("Utrata ruchu."));
+    ExpectChallengeBox(SeenBoxes()[0], Cp("Słowo jest w słowniku!"), Cp("Utrata ruchu."));
     ASSERT_TRUE(frame->m_gameOver);
     // 10 + 4 for a and b, + 10 for ą and ż; 30 - 10.
     EXPECT_EQ(gra->gracze[0]->punkty, 24);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
@@ -107,7 +108,8 @@ TEST(GameWindow, EachButtonShowsItsOwnPicture) {
 
 class ClosingTheWindow : public ::testing::TestWithParam<int> {};
 
-// The close button and the shell's command 1 both end the game.
+// The close button, the shell's command 1 and the desktop's close request (its title bar, or
+// Alt+F4: the close that may be refused) all end the game the same way.
 TEST_P(ClosingTheWindow, FreesTheGameAndShowsTheStartWindowAgain) {
     StMenu* start = new StMenu(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270), 0);
     stMenu = start;
@@ -119,12 +121,20 @@ TEST_P(ClosingTheWindow, FreesTheGameAndShowsTheStartWindowAgain) {
         wxCommandEvent press(wxEVT_BUTTON, ID_ZAMKNIJ);
         press.SetEventObject(frame->m_btnZamknij);
         frame->m_btnZamknij->ProcessWindowEvent(press);
-    } else {
+    } else if (GetParam() == wxEVT_MENU) {
         wxCommandEvent command(wxEVT_MENU, kShellOkCommand);
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
+    } else {
+        wxCloseEvent request(wxEVT_CLOSE_WINDOW, frame->GetId());
+        request.SetEventObject(frame);
+        request.SetCanVeto(true);
+        frame->ProcessWindowEvent(request);
+        EXPECT_FALSE(request.GetVeto());
     }
+    // The start window is back at once, not only when the library destroys the game window.
     EXPECT_TRUE(start->IsShown());
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
     PumpEvents();
 
     EXPECT_EQ(gra, nullptr);
@@ -140,8 +150,9 @@ TEST_P(ClosingTheWindow, FreesTheGameAndShowsTheStartWindowAgain) {
     PumpEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonOrCommand, ClosingTheWindow,
+INSTANTIATE_TEST_SUITE_P(ByButtonCommandOrDesktop, ClosingTheWindow,
                          ::testing::Values(static_cast<int>(wxEVT_BUTTON),
-                                           static_cast<int>(wxEVT_MENU)));
+                                           static_cast<int>(wxEVT_MENU),
+                                           static_cast<int>(wxEVT_CLOSE_WINDOW)));
 
 } // namespace

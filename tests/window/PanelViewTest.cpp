@@ -120,6 +120,57 @@ TEST_F(PanelView, PlayerRowsAndBagShowScoresTileCountsAndTilesLeft) {
     EXPECT_EQ(Differences(shot, bag, expectedBag), 0);
 }
 
+// The longest names (12 characters, of the widest letters, Polish ones too) and scores of four
+// digits, negative ones among them, in all four rows: each score stays between x 8 and the
+// name, each name with its tile count between x 38 and the bag, with clear columns between.
+TEST_F(PanelView, LongNamesAndFourDigitScoresStayInsideTheirAreasAndApart) {
+    const std::string wide = "WWWWWWWWWWWW";
+    const std::string polish = Cp("ŻÓŁĆŚĘĄŃŹWWW");
+    struct Case {
+        std::string names[4];
+        int scores[4];
+    };
+    const Case cases[] = {
+        {{wide, polish, wide, polish}, {9999, -999, 1234, -35}},
+        {{polish, wide, polish, wide}, {-35, 8888, -999, 9999}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scores[0]);
+        DealGame({{c.names[0].c_str(), false},
+                  {c.names[1].c_str(), true},
+                  {c.names[2].c_str(), false},
+                  {c.names[3].c_str(), true}},
+                 0);
+        for (int i = 0; i < 4; ++i)
+            gra->gracze[i]->punkty = c.scores[i];
+        frame_ = OpenGameWindow();
+        ToPanel();
+        const wxImage shot = Snapshot(buforEkranu);
+        SaveShot(buforEkranu, "panel-view-long-names.png");
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            // Columns of the row's band that hold anything but the background.
+            std::vector<bool> inked(kClientWidth, false);
+            for (int y = 24 * row; y < 24 * row + 20; ++y)
+                for (int x = 0; x < 191; ++x)
+                    if (!Near(PixelAt(shot, x, y), shade::kBackground, 30)) inked[x] = true;
+            auto anyIn = [&](int from, int to) {
+                for (int x = from; x <= to; ++x)
+                    if (inked[x]) return true;
+                return false;
+            };
+            EXPECT_FALSE(anyIn(0, 7)) << "left of the score";
+            EXPECT_TRUE(anyIn(8, 35)) << "no score";
+            EXPECT_FALSE(anyIn(36, 37)) << "score and name touch";
+            EXPECT_TRUE(anyIn(38, 60)) << "no name";
+            EXPECT_TRUE(anyIn(140, 188)) << "the name cut short";
+            EXPECT_FALSE(anyIn(189, 190)) << "under the bag";
+        }
+        CloseGameWindow(frame_);
+        frame_ = nullptr;
+    }
+}
+
 TEST_F(PanelView, BagCountAndMessageLines) {
     Open(1); // with the computer to move the first message lines still stand
     ToPanel();

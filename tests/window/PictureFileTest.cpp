@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -91,12 +92,17 @@ TEST(PictureFile, FrameSizeIsReadFromTheMarkers) {
 TEST(PictureFile, HugeDamagedOrNoFileIsAMissingPicture) {
     TempDir dir;
     const std::string small = SmallJpeg(24, 24);
-    const std::string huge = Claiming(small, 16000, 16000);
     WriteFile(dir.File("small.jpg"), small);
-    WriteFile(dir.File("huge.jpg"), huge);
-    WriteFile(dir.File("wide.jpg"), Claiming(small, kMaxPictureSide + 1, 24));
-    WriteFile(dir.File("largest.jpg"), Claiming(small, kMaxPictureSide, 24));
+    WriteFile(dir.File("huge.jpg"), Claiming(small, 16000, 16000));
+    WriteFile(dir.File("widest.jpg"), Claiming(small, 65535, 65535));
+    // One row more than a 50-megapixel photo's pixels allow.
+    WriteFile(dir.File("over.jpg"), Claiming(small, 8192, 8193));
+    WriteFile(dir.File("largest.jpg"), Claiming(small, 8192, 8192));
     WriteFile(dir.File("text.jpg"), "not a picture");
+    // A file too long to read, refused by its size without reading it: a sparse file, so the
+    // test writes nothing of it.
+    WriteFile(dir.File("long.jpg"), small);
+    ASSERT_EQ(truncate(dir.File("long.jpg").c_str(), kMaxPictureBytes + 1), 0);
     ASSERT_EQ(mkfifo(dir.File("fifo.jpg").c_str(), 0600), 0);
     const struct {
         const char* name;
@@ -105,7 +111,9 @@ TEST(PictureFile, HugeDamagedOrNoFileIsAMissingPicture) {
     } cases[] = {
         {"small.jpg", true, nullptr},
         {"huge.jpg", false, "Obraz '%s' jest za duży (16000 x 16000 pikseli)."},
-        {"wide.jpg", false, "Obraz '%s' jest za duży (2049 x 24 pikseli)."},
+        {"widest.jpg", false, "Obraz '%s' jest za duży (65535 x 65535 pikseli)."},
+        {"over.jpg", false, "Obraz '%s' jest za duży (8192 x 8193 pikseli)."},
+        {"long.jpg", false, "Obraz '%s' jest za duży."},
         {"text.jpg", false, "Obraz '%s' jest uszkodzony."},
         {"fifo.jpg", false, nullptr}, // reported as a file that cannot be opened
         {"missing.jpg", false, nullptr},
@@ -133,6 +141,51 @@ TEST(PictureFile, HugeDamagedOrNoFileIsAMissingPicture) {
     wxImage image;
     wxLogNull quiet;
     LoadJpegPicture(wxString::FromUTF8(dir.File("largest.jpg").c_str()), &image);
+}
+
+// A phone or camera photo chosen as the background is a picture like any other: a real
+// 4000 x 3000 JPEG, as the library's encoder writes it, loads whole.
+TEST(PictureFile, CameraPhotoLoads) {
+    TempDir dir;
+    wxImage photo(4000, 3000);
+    photo.SetRGB(wxRect(0, 0, 4000, 3000), 30, 90, 200);
+    photo.SetRGB(wxRect(3000, 2000, 1000, 1000), 240, 200, 20);
+    const std::string path = dir.File("photo.jpg");
+    ASSERT_TRUE(photo.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+    RecordingLog log;
+    wxImage image;
+    ASSERT_TRUE(LoadJpegPicture(wxString::FromUTF8(path.c_str()), &image));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(image.GetSize(), wxSize(4000, 3000));
+    EXPECT_NEAR(image.GetBlue(10, 10), 200, 8);
+    EXPECT_NEAR(image.GetRed(3990, 2990), 240, 8);
+}
+
+// Of a photo chosen as the background each window keeps only the corner it draws, which looks
+// the same as the whole photo clipped to the window.
+TEST(PictureFile, CameraPhotoAsBackgroundKeepsWhatTheWindowShows) {
+    StandInPictures pictures;
+    wxImage photo(4000, 3000);
+    photo.SetRGB(wxRect(0, 0, 4000, 3000), 30, 90, 200);
+    photo.SetRGB(wxRect(200, 200, 3800, 2800), 240, 200, 20);
+    const std::string path = pictures.root() + "/photo.jpg";
+    ASSERT_TRUE(photo.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+    ReplacePath(&plikTla, path.c_str());
+    DealGame({{"Ala", false}, {"Ola", false}}, 0);
+    RecordingLog log;
+    GraFrame* frame = OpenGameWindow();
+    EXPECT_TRUE(log.errors.empty());
+    ASSERT_TRUE(frame->m_bmpBackground->IsOk());
+    EXPECT_EQ(frame->m_bmpBackground->GetSize(), wxSize(240, 270));
+    const wxImage kept = frame->m_bmpBackground->ConvertToImage();
+    EXPECT_NEAR(kept.GetBlue(10, 10), 200, 8);
+    EXPECT_NEAR(kept.GetRed(230, 260), 240, 8);
+    CloseGameWindow(frame);
+
+    // A picture smaller than the window is kept whole: it is tiled.
+    wxImage small(24, 24);
+    KeepTopLeft(&small, 240, 270);
+    EXPECT_EQ(small.GetSize(), wxSize(24, 24));
 }
 
 // A background claiming 16000 x 16000 pixels is a missing background: the window is built and

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ wxSize JpegSize(const char* devicePath) {
     if (!wxFileExists(DevicePathToWx(devicePath))) return wxSize(0, 0);
     if (!image.LoadFile(DevicePathToWx(devicePath), wxBITMAP_TYPE_JPEG)) return wxSize(0, 0);
     return image.GetSize();
+}
+
+// Two pictures agree at a pixel within what JPEG's own error leaves.
+bool Near(const wxImage& a, const wxImage& b, int x, int y) {
+    const int tolerance = 24;
+    return std::abs(a.GetRed(x, y) - b.GetRed(x, y)) <= tolerance &&
+           std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) <= tolerance &&
+           std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) <= tolerance;
 }
 
 wxSize JpegSize(const std::string& devicePath) {
@@ -74,6 +83,36 @@ void ExpectBoardLook(const std::string& deviceFolder) {
     FreeTileFileNames();
 }
 
+// The board marks a tile of a pending move with a 3 x 3 mark two pixels in from the tile's
+// top-left corner. A letter's ink in that square or beside it turns the mark into an accent
+// ("S" reads "Ś"), so on every letter tile the mark's square and the pixel around it look as
+// they do on the plain blank tile: tile pixels 1 to 5 across and down.
+void ExpectBareMarkCorners(const std::string& deviceFolder) {
+    SCOPED_TRACE(deviceFolder);
+    ReplacePath(&katalogPlanszy, deviceFolder.c_str());
+    BuildTileFileNames();
+    wxImage plain;
+    ASSERT_TRUE(
+        plain.LoadFile(DevicePathToWx((deviceFolder + "/blank.JPG").c_str()), wxBITMAP_TYPE_JPEG));
+    int checked = 0;
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        const char letter = IndexToLetter(i);
+        if (LetterTileCount(letter) == 0 || letter == kBlank) continue;
+        for (const char* name : {nazwyPlytek[i], nazwyBlankow[i]}) {
+            wxImage tile;
+            ASSERT_TRUE(tile.LoadFile(DevicePathToWx(name), wxBITMAP_TYPE_JPEG)) << name;
+            ++checked;
+            int inked = 0;
+            for (int y = 1; y <= 5; ++y)
+                for (int x = 1; x <= 5; ++x)
+                    if (!Near(tile, plain, x, y)) ++inked;
+            EXPECT_EQ(inked, 0) << name;
+        }
+    }
+    EXPECT_EQ(checked, 64);
+    FreeTileFileNames();
+}
+
 // A background must fill the 240 x 270 window in whole copies of itself.
 void ExpectTiles(const std::string& devicePath) {
     const wxSize size = JpegSize(devicePath);
@@ -104,6 +143,12 @@ TEST(PicturesData, EveryBoardLookHasAllSquaresAndTiles) {
     BoardLookRestorer restore;
     ExpectBoardLook(kDefaultBoardLook);
     ExpectBoardLook(Device("graf/plansza/klasyk"));
+}
+
+TEST(PicturesData, NoLetterInkUnderOrBesideThePendingMoveMark) {
+    BoardLookRestorer restore;
+    ExpectBareMarkCorners(kDefaultBoardLook);
+    ExpectBareMarkCorners(Device("graf/plansza/klasyk"));
 }
 
 TEST(PicturesData, FixedPicturesHaveTheSizesOfTheirPlaces) {

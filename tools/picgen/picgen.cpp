@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -222,6 +223,9 @@ struct Look {
     wxColour letter1, letter2, letter3, letter5, word2, word3, start;
     wxColour labelLight, labelDark;
     wxColour tileFace, tileLight, tileDark, tileLetter, blankLetter, tilePoints;
+    // The tile's bare top-left corner, where the board draws its black and white mark of a
+    // pending move: on a dark tile a lighter patch, so that the mark shows.
+    wxColour markWell;
 };
 
 // One square: its colour, a grid line on its right and bottom edge, a centred label.
@@ -276,9 +280,10 @@ std::string TileFileName(const TileLetter& letter, bool blank) {
     return std::string("pl") + (blank ? "b" : "") + file + ".JPG";
 }
 
-// At 14 pixels a font's acute accent and dot come out as the same smudge, so the letters with
-// them are drawn as their base letter with the mark set pixel by pixel above it.
-enum class Mark { None, Acute, Dot };
+// At 14 pixels a font's acute accent and dot come out as the same smudge, and its ogonek hangs
+// into the tile's edge, so the letters with them are drawn as their base letter with the
+// diacritic set pixel by pixel.
+enum class Mark { None, Acute, Dot, Ogonek };
 
 struct Face {
     wxString base;
@@ -287,69 +292,112 @@ struct Face {
 
 Face SplitFace(const char* face) {
     static const std::map<std::string, std::pair<const char*, Mark>> marked = {
-        {"Ć", {"C", Mark::Acute}}, {"Ń", {"N", Mark::Acute}}, {"Ó", {"O", Mark::Acute}},
-        {"Ś", {"S", Mark::Acute}}, {"Ź", {"Z", Mark::Acute}}, {"Ż", {"Z", Mark::Dot}},
+        {"Ą", {"A", Mark::Ogonek}}, {"Ć", {"C", Mark::Acute}}, {"Ę", {"E", Mark::Ogonek}},
+        {"Ń", {"N", Mark::Acute}},  {"Ó", {"O", Mark::Acute}}, {"Ś", {"S", Mark::Acute}},
+        {"Ź", {"Z", Mark::Acute}},  {"Ż", {"Z", Mark::Dot}},
     };
     auto it = marked.find(face);
     if (it == marked.end()) return {U(face), Mark::None};
     return {U(it->second.first), it->second.second};
 }
 
-// The tile font: capitals exactly 7 pixels high (rows 5 to 11), leaving rows 1 to 3 for marks.
-constexpr int kCapitalHeight = 7;
+// The board marks every tile of a pending move with a 3 x 3 mark whose corner lies two pixels
+// in from the tile's top-left corner. Nothing of the letter may touch that square or the pixel
+// around it: a mark beside the letter's ink reads as a Polish accent, and "SZ" would read "ŚŻ".
+// So the top-left corner of every tile is kept bare, the letter stands low on the tile and its
+// accent, if any, stands right of the corner.
+constexpr int kMarkZoneFirst = 1, kMarkZoneLast = 5; // tile rows and columns kept bare
+
+// The tile's layout, in tile pixels: capitals exactly 6 pixels high in rows 6 to 11, under the
+// bare corner; accents in rows 2 to 4 and an ogonek in row 12; the points of a real tile in the
+// top right corner, so that the letter has the tile's whole width.
+constexpr int kCapitalHeight = 6;
 constexpr double kCapitalBottom = 12; // first row below the capitals
+constexpr double kLetterCentre = 7;   // the letter's ink is centred on this column...
+constexpr int kAccentColumn = 7;      // ...and the accents on this one
+constexpr int kPointsLeft = 10, kPointsTop = 1;
 
 double TilePoints() {
     static double points = 0;
     if (points == 0) {
-        points = 6;
-        for (double pt = 6; pt < 10; pt += 0.25)
+        points = 5;
+        for (double pt = 5; pt < 10; pt += 0.25)
             if (MeasureInk(L"H", MakeFont(pt)).Height() <= kCapitalHeight) points = pt;
     }
     return points;
 }
 
-// A 14 x 14 tile: the face, a raised edge, the letter and (for a real tile) its points in the
-// lower right corner.
+// True when no pixel of the bare corner differs from the tile's face colour.
+bool CornerIsBare(const wxImage& image, const wxColour& face) {
+    for (int y = kMarkZoneFirst; y <= kMarkZoneLast; ++y)
+        for (int x = kMarkZoneFirst; x <= kMarkZoneLast; ++x)
+            if (std::abs(image.GetRed(x, y) - face.Red()) > 2 ||
+                std::abs(image.GetGreen(x, y) - face.Green()) > 2 ||
+                std::abs(image.GetBlue(x, y) - face.Blue()) > 2)
+                return false;
+    return true;
+}
+
+// A 14 x 14 tile: the face, a raised edge, the letter and (for a real tile) its points.
 void DrawTile(const Look& look, const char* face, int points, bool blank, const std::string& name) {
-    Canvas canvas(14, 14, look.tileFace);
     const wxColour letterColour = blank ? look.blankLetter : look.tileLetter;
-    int markX = -1;
-    Mark mark = Mark::None;
+    const Face parts = face ? SplitFace(face) : Face{};
+    wxFont font = MakeFont(TilePoints());
+    const double capitalBottom = MeasureInk(L"H", font).bottom;
+    Ink ink;
     if (face) {
-        const Face parts = SplitFace(face);
-        mark = parts.mark;
-        // Real tiles keep columns 10 to 12 for the points.
-        const double left = 1, right = blank ? 13 : 10;
-        wxFont font = MakeFont(TilePoints());
-        const double capitalBottom = MeasureInk(L"H", font).bottom;
-        Ink ink = MeasureInk(parts.base, font);
-        for (double pt = TilePoints(); ink.Width() > right - left && pt > 5; pt -= 0.25) {
+        ink = MeasureInk(parts.base, font);
+        for (double pt = TilePoints(); ink.Width() > 12 && pt > 4; pt -= 0.25) {
             font = MakeFont(pt);
             ink = MeasureInk(parts.base, font);
         }
-        double x = std::floor((left + right) / 2 - (ink.left + ink.right) / 2);
-        x = std::max(x, left - ink.left);
-        double y = kCapitalBottom - capitalBottom;
-        if (y + ink.bottom > 13) y = 13 - ink.bottom; // an ogonek stays inside the edge
-        canvas.gc()->SetFont(font, letterColour);
-        canvas.gc()->DrawText(parts.base, x, y);
-        markX = int(std::floor(x + (ink.left + ink.right) / 2));
     }
-    wxImage& image = canvas.Finish();
-    if (mark == Mark::Acute) {
-        const int pixels[][2] = {{-1, 3}, {0, 3}, {0, 2}, {1, 2}, {1, 1}, {2, 1}};
-        for (const auto& p : pixels)
-            SetPixel(image, markX + p[0], p[1], letterColour);
-    } else if (mark == Mark::Dot) {
-        FillRect(image, markX - 1, 2, 2, 2, letterColour);
+    const double x = std::round(kLetterCentre - (ink.left + ink.right) / 2);
+    // A round letter reaches a little above the capitals; where that would touch the bare
+    // corner, the letter goes down a pixel.
+    for (double drop = 0; drop <= 2; ++drop) {
+        Canvas canvas(14, 14, look.tileFace);
+        if (face) {
+            canvas.gc()->SetFont(font, letterColour);
+            canvas.gc()->DrawText(parts.base, x, kCapitalBottom - capitalBottom + drop);
+        }
+        wxImage& image = canvas.Finish();
+        if (!CornerIsBare(image, look.tileFace) && drop < 2) continue;
+        const int right = int(std::lround(x + ink.right)); // first column right of the letter
+        const int bottom = int(std::lround(kCapitalBottom + drop));
+        switch (parts.mark) {
+        case Mark::Acute: {
+            const int pixels[][2] = {{-1, 4}, {0, 4}, {0, 3}, {1, 3}, {1, 2}};
+            for (const auto& p : pixels)
+                SetPixel(image, kAccentColumn + p[0], p[1], letterColour);
+            break;
+        }
+        case Mark::Dot:
+            FillRect(image, kAccentColumn - 1, 3, 2, 2, letterColour);
+            break;
+        case Mark::Ogonek:
+            // A hook under the right foot, turned back to the left.
+            SetPixel(image, right - 1, bottom, letterColour);
+            SetPixel(image, right - 2, bottom, letterColour);
+            break;
+        case Mark::None:
+            break;
+        }
+        if (!CornerIsBare(image, look.tileFace)) {
+            std::fprintf(stderr, "picgen: the letter of %s touches the pending-move mark\n",
+                         name.c_str());
+            ++g_failures;
+        }
+        FillRect(image, kMarkZoneFirst, kMarkZoneFirst, kMarkZoneLast - kMarkZoneFirst + 1,
+                 kMarkZoneLast - kMarkZoneFirst + 1, look.markWell);
+        Bevel(image, 0, 0, 14, 14, look.tileLight, look.tileDark);
+        if (!blank && points > 0) {
+            const char digit = char('0' + points);
+            DrawGlyph(image, SmallGlyphs().at(digit), kPointsLeft, kPointsTop, look.tilePoints);
+        }
+        Save(image, std::string(look.folder) + "/" + name);
+        return;
     }
-    Bevel(image, 0, 0, 14, 14, look.tileLight, look.tileDark);
-    if (!blank && points > 0) {
-        const char digit = char('0' + points);
-        DrawGlyph(image, SmallGlyphs().at(digit), 10, 8, look.tilePoints);
-    }
-    Save(image, std::string(look.folder) + "/" + name);
 }
 
 void DrawLook(const Look& look) {
@@ -677,6 +725,7 @@ int main(int argc, char** argv) {
         wxColour(246, 228, 176), wxColour(255, 248, 224), // tile face, light edge
         wxColour(170, 136, 80),  wxColour(30, 24, 16),    // dark edge, letter
         wxColour(200, 20, 20),   wxColour(90, 60, 30),    // blank letter, points
+        wxColour(246, 228, 176),                          // under the pending-move mark
     };
     const Look klasyk = {
         "graf/plansza/klasyk",   wxColour(214, 206, 178), wxColour(150, 140, 110), // plain, grid
@@ -688,6 +737,7 @@ int main(int argc, char** argv) {
         wxColour(92, 58, 34),    wxColour(146, 102, 64),  // tile face, light edge
         wxColour(46, 28, 14),    wxColour(252, 244, 224), // dark edge, letter
         wxColour(120, 210, 255), wxColour(236, 204, 150), // blank letter, points
+        wxColour(178, 136, 96),                           // under the pending-move mark
     };
     DrawLook(rozm);
     DrawLook(klasyk);
