@@ -15,7 +15,6 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 
 namespace {
 
@@ -99,12 +98,10 @@ void GraFrame::UpdateMoveStatus() {
     }
 
     if (!m_boardView) {
-        wxMemoryDC memory(buforEkranu);
-        DrawBackground(memory);
-        DrawInfoPanel(memory);
         // The whole width above the chooser: a message line in a desktop face runs past x 120,
         // and nothing but the panel's own texts and the bag is drawn there.
         WindowDC window(this);
-        window.Blit(0, 0, kClientWidth, 147, &memory, 0, 0, wxCOPY);
+        FillWithBackground(*this, window, 0, 0, kClientWidth, 147);
+        DrawInfoPanel(window);
     }
 }

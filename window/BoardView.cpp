@@ -7,6 +7,8 @@
 #include "game/Gra.h"
 #include "window/WindowDrawing.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
@@ -52,8 +54,15 @@ int TileLeft(int x) {
 
 void DrawPicture(wxDC& dc, const wxBitmap* bitmap, int x, int y) {
     // A picture that never loaded, or loaded without pixels, leaves what is under it.
-    if (bitmap && bitmap->IsOk() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0)
+    if (bitmap && bitmap->IsOk() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0) {
         dc.DrawBitmap(*bitmap, x, y, false);
+        MarkDrawn(dc, x, y, bitmap->GetWidth(), bitmap->GetHeight());
+    }
+}
+
+void MarkDrawn(wxDC& dc, int x, int y, int w, int h) {
+    dc.CalcBoundingBox(x, y);
+    dc.CalcBoundingBox(x + w, y + h);
 }
 
 const wxBitmap* TilePicture(const GraFrame& frame, char letter) {
@@ -92,6 +101,9 @@ void GraFrame::DrawBackground(wxDC& dc) {
         for (int x = 0; x < w; x += tile->GetWidth())
             for (int y = 0; y < h; y += tile->GetHeight())
                 dc.DrawBitmap(*tile, x, y, false);
+        wxCoord left = 0, top = 0, width = 0, height = 0;
+        dc.GetClippingBox(&left, &top, &width, &height);
+        MarkDrawn(dc, left, top, std::min<int>(width, w - left), std::min<int>(height, h - top));
     }
     dc.DestroyClippingRegion();
 }
@@ -114,6 +126,7 @@ void GraFrame::DrawBoard(wxDC& dc) {
         }
     }
     dc.Blit(0, 0, 240, 240, &board, 0, 0, wxCOPY, false);
+    MarkDrawn(dc, 0, 0, 240, 240);
     board.SelectObject(wxNullBitmap);
 }
 
@@ -158,7 +171,7 @@ void GraFrame::DrawDragHover(wxDC& dc, int x, int y) {
     const int hx = m_hoverSquare->x;
     const int hy = m_hoverSquare->y;
     if (x == hx && y == hy) {
-        if (hx > 0 && !CanDropAt(hx, hy) && m_dragImage) m_dragImage->Show();
+        if (hx > 0 && !CanDropAt(hx, hy)) ShowDragImage(*this, dc);
         return;
     }
     if (x > 0) {
@@ -171,22 +184,48 @@ void GraFrame::DrawDragHover(wxDC& dc, int x, int y) {
             return;
         }
         DrawPicture(dc, SquareTilePicture(*this, hx, hy), TileLeft(hx), TileLeft(hy));
-        if (m_dragImage) m_dragImage->Show();
+        ShowDragImage(*this, dc);
     }
 }
 
-WindowDC::WindowDC(GraFrame* frame) : wxClientDC(frame), window_(frame) {
-    // Far beyond every edge of the window, where the toolkit clips every drawing away. The
-    // origin outlives the clipping regions that the drawing sets and removes.
-    constexpr int kNowhere = -10000;
-    if (!frame->m_painted) SetDeviceOrigin(kNowhere, kNowhere);
+namespace {
+
+wxBitmap& WindowPicture(GraFrame& frame) {
+    if (!frame.m_windowPicture)
+        frame.m_windowPicture = new wxBitmap(kClientWidth, kClientHeight, -1);
+    return *frame.m_windowPicture;
 }
 
+} // namespace
+
+WindowDC::WindowDC(GraFrame* frame) : wxMemoryDC(WindowPicture(*frame)), frame_(frame) {}
+
 WindowDC::~WindowDC() {
-    // The context keeps no reliable record of where it drew (pictures and clipped fills leave
-    // no bounds), so every shown button draws again; the toolkit merges these into one paint.
-    for (wxWindow* child : window_->GetChildren())
-        if (child->IsShown() && dynamic_cast<wxBitmapButton*>(child)) child->Refresh();
+    CopyToWindow();
+    SelectObject(wxNullBitmap);
+}
+
+void WindowDC::CopyToWindow() {
+    // A pixel of margin: a text's shading may reach a pixel past the extent it reports.
+    wxRect drawn(wxPoint(MinX() - 1, MinY() - 1), wxPoint(MaxX(), MaxY()));
+    const bool anything = MaxX() > MinX() && MaxY() > MinY();
+    ResetBoundingBox();
+    drawn.Intersect(wxRect(0, 0, kClientWidth, kClientHeight));
+    if (!anything || drawn.IsEmpty() || !frame_->m_painted) return;
+    {
+        wxClientDC window(frame_);
+        window.Blit(drawn.x, drawn.y, drawn.width, drawn.height, this, drawn.x, drawn.y, wxCOPY,
+                    false);
+    }
+    for (wxWindow* child : frame_->GetChildren())
+        if (child->IsShown() && dynamic_cast<wxBitmapButton*>(child) &&
+            child->GetRect().Intersects(drawn))
+            child->Refresh();
+}
+
+void ShowDragImage(GraFrame& frame, wxDC& dc) {
+    if (auto* window = dynamic_cast<WindowDC*>(&dc)) window->CopyToWindow();
+    if (frame.m_dragImage) frame.m_dragImage->Show();
 }
 
 void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
@@ -206,6 +245,12 @@ void GraFrame::OnPaint(wxPaintEvent&) {
     }
     wxMemoryDC screen(buforEkranu);
     ComposeWindow(*this, screen, true);
+    {
+        // The window's picture follows the paint, so that the drawing between paints builds on
+        // what the window shows.
+        wxMemoryDC picture(WindowPicture(*this));
+        picture.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
+    }
     wxPaintDC paint(this);
     paint.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
 }
@@ -216,4 +261,5 @@ void GraFrame::Redraw(bool withBackground) {
     ComposeWindow(*this, screen, withBackground);
     WindowDC window(this);
     window.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
+    MarkDrawn(window, 0, 0, kClientWidth, kClientHeight);
 }

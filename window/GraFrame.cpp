@@ -106,6 +106,7 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_dragLetter = 'A';
     m_boardView = 0;
     m_painted = 0;
+    m_windowPicture = nullptr;
 
     // A closed game window that the window library has not destroyed yet still holds the
     // game-wide buffers; they pass to this window, and the old one leaves them alone.
@@ -179,6 +180,7 @@ GraFrame::~GraFrame() {
     for (wxBitmap*& b : m_bmpButtons)
         DeleteAndClear(b);
     DeleteAndClear(m_hoverSquare);
+    DeleteAndClear(m_windowPicture);
     for (int i = 0; i < kAlphabetSize; ++i) {
         DeleteAndClear(m_bmpTiles[i]);
         DeleteAndClear(m_bmpBlankTiles[i]);

@@ -63,6 +63,9 @@ class GraFrame : public wxFrame {
     // Set by the window's first paint. Until then the display does not show the window where
     // it will stand, and nothing may be drawn onto it outside a paint.
     unsigned char m_painted;
+    // What the window shows beneath its buttons: the drawing outside a paint is done here and
+    // copied to the window (window/WindowDrawing.h). Made with the window's first drawing.
+    wxBitmap* m_windowPicture;
     char m_dragLetter;
     char* m_msgLine1;
     char* m_msgLine2;

@@ -51,14 +51,6 @@ wxPoint SquareUnder(int x, int y) {
     return wxPoint(x / 16 + 1, y / 16 + 1);
 }
 
-// After a change of the panel's texts (counts, message lines). A text drawn straight onto the
-// window comes out of another surface of the toolkit than the composed window and is hinted
-// and shaded a little differently, so a later full drawing would change its pixels: the texts
-// reach the window only through the composition, together with the rack and exchange row.
-void RedrawPanelTexts(GraFrame& frame) {
-    frame.Redraw(true);
-}
-
 // After a drag has ended, wherever the letter went. The toolkit's drag image does not put back
 // what lay under it, neither where it was last shown nor everywhere it passed between the
 // squares, the rack and the exchange row; only the whole window drawn again from the game's
@@ -91,7 +83,10 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 UnselectExchangeTile(slot);
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                RedrawPanelTexts(*this);
+                WindowDC dc(this);
+                DrawRack(dc);
+                DrawExchangeRow(dc);
+                DrawInfoPanel(dc);
             }
         }
         return;
@@ -112,7 +107,8 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 m_rackSlot = free;
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                RedrawPanelTexts(*this);
+                WindowDC dc(this);
+                DrawInfoPanel(dc);
             } else {
                 const int cell = ChooserCellAt(x, y);
                 if (cell >= 0 && m_blanksPlaced > m_blanksChosen && m_blanksChosen < 2) {
@@ -187,7 +183,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         m_dragImage->Move(wxPoint(x, y));
         WindowDC dc(this);
         DrawRack(dc);
-        m_dragImage->Show();
+        ShowDragImage(*this, dc);
         return;
     }
 
@@ -198,6 +194,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         const wxPoint previous = *m_hoverSquare;
         *m_hoverSquare = SquareUnder(x, y);
         DrawDragHover(dc, previous.x, previous.y);
+        dc.CopyToWindow();
         m_dragImage->Move(wxPoint(x, y));
         return;
     }
@@ -216,7 +213,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
             m_rackSlot = over;
             m_dragImage->Hide();
             DrawRack(dc);
-            m_dragImage->Show();
+            ShowDragImage(*this, dc);
         }
     } else if (exchangeSlot >= 0) {
         if (m_exchangeRow[exchangeSlot] == 0) {
@@ -236,7 +233,8 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
     const wxPoint previous = *m_hoverSquare;
     *m_hoverSquare = wxPoint(-1, -1);
     if (previous.x > 0) DrawDragHover(dc, previous.x, previous.y);
-    if (!keepHidden) m_dragImage->Show();
+    if (!keepHidden) ShowDragImage(*this, dc);
+    dc.CopyToWindow();
     m_dragImage->Move(wxPoint(x, y));
 }
 

@@ -111,6 +111,61 @@ class FullRedraw : public ::testing::Test {
 
     void Expect(const std::string& action) { EXPECT_TRUE(ShowsAFullRedraw(frame_, action)); }
 
+    // Lays two letters that make no word, from the shown rack, where they may be placed:
+    // on two free squares side by side with a tile below one of them and nothing above or
+    // beside them. Far from the other tiles the move would not be placeable.
+    void LayNoWord(char left, char right) {
+        int column = 0;
+        int row = 0;
+        for (int y = 1; y <= 14 && !row; ++y)
+            for (int x = 1; x <= 14 && !row; ++x)
+                if (plansza[x][y].litera == 0 && plansza[x + 1][y].litera == 0 &&
+                    (plansza[x][y + 1].litera != 0 || plansza[x + 1][y + 1].litera != 0) &&
+                    plansza[x][y - 1].litera == 0 && plansza[x + 1][y - 1].litera == 0 &&
+                    plansza[x - 1][y].litera == 0 && plansza[x + 2][y].litera == 0)
+                    column = x, row = y;
+        ASSERT_NE(row, 0);
+        Drag(RackSlot(SlotOf(left)), {Square(column, row)});
+        Drag(RackSlot(SlotOf(right)), {Square(column + 1, row)});
+        ASSERT_TRUE(frame_->m_btnPoloz->IsEnabled());
+    }
+
+    // From the board view, in the panel view where PAS is.
+    void PassTurn() {
+        Press(frame_->m_btnInne);
+        Press(frame_->m_btnPas);
+    }
+
+    // After a turn action: the seat to move, whether a move waits for its verdict, and the window
+    // as a full redraw shows it.
+    void ExpectTurn(int toMove, bool waiting, const std::string& action) {
+        EXPECT_EQ(gra->aktualny, toMove) << action;
+        EXPECT_EQ(frame_->m_movePending != 0, waiting) << action;
+        Expect(action);
+    }
+    // The bag is empty and the computer in the seat holds one letter: it goes out with its next
+    // move.
+    void LastLetterFor(int seat) {
+        turnflow::SetRack(gra->gracze[seat], "a");
+        gra->wWorku = 0;
+        Settled();
+    }
+    // TAK on the computer's last move ends the game: no accept or challenge button is left over
+    // the rack, and the panel shows the result.
+    void AcceptTheLastMove() {
+        Press(frame_->m_btnTak);
+        ASSERT_TRUE(frame_->m_gameOver);
+        Expect("TAK at the end of the game");
+        ExpectRackUncovered("TAK at the end of the game");
+        Press(frame_->m_btnInne);
+        Expect("INNE after the end");
+    }
+    // The rack from which a player plays next (every tile stays in the game).
+    void NextRack(int seat, const std::string& letters) {
+        turnflow::ArrangeRack(gra, gra->gracze[seat], letters);
+        Settled();
+    }
+
     // Nothing covers the rack strip: the display shows it as the window's own drawing composes
     // it (a disabled button over it would show the rack through a half-drawn picture).
     void ExpectRackUncovered(const std::string& action) {
@@ -274,22 +329,7 @@ TEST_F(FullRedraw, OnePersonAgainstAComputer) {
     // "tk" is no word: the computer challenges it, the tiles come back, the computer plays.
     turnflow::SetRack(gra->gracze[0], "tkaaole");
     Settled();
-    int column = 0;
-    for (int x = 2; x <= 13 && !column; ++x)
-        if (plansza[x][14].litera == 0 && plansza[x + 1][14].litera == 0) column = x;
-    ASSERT_NE(column, 0);
-    // Far from the other tiles the move is not placeable; next to the first word it is.
-    int row = 0;
-    for (int y = 1; y <= 14 && !row; ++y)
-        for (int x = 1; x <= 14 && !row; ++x)
-            if (plansza[x][y].litera == 0 && plansza[x + 1][y].litera == 0 &&
-                (plansza[x][y + 1].litera != 0 || plansza[x + 1][y + 1].litera != 0) &&
-                plansza[x][y - 1].litera == 0 && plansza[x + 1][y - 1].litera == 0 &&
-                plansza[x - 1][y].litera == 0 && plansza[x + 2][y].litera == 0)
-                column = x, row = y;
-    ASSERT_NE(row, 0);
-    Drag(RackSlot(0), {Square(column, row)});
-    Drag(RackSlot(1), {Square(column + 1, row)});
+    LayNoWord('t', 'k');
     Expect("two tiles laid");
     Press(frame_->m_btnPoloz);
     ASSERT_EQ(turnflow::SeenBoxes().size(), 2u);
@@ -299,24 +339,88 @@ TEST_F(FullRedraw, OnePersonAgainstAComputer) {
         Expect("TAK after a withdrawn move");
     }
 
-    // The bag is empty and the computer holds one letter: it goes out with its next move.
-    turnflow::SetRack(gra->gracze[1], "a");
-    for (int i = 1; i < kRackSize; ++i)
-        gra->gracze[1]->stojak[i] = 0;
-    gra->wWorku = 0;
-    Settled();
+    LastLetterFor(1);
     Press(frame_->m_btnInne);
     Press(frame_->m_btnPas);
     ASSERT_TRUE(frame_->m_movePending);
     Expect("PAS, the computer's last move waiting");
-    Press(frame_->m_btnTak);
-    ASSERT_TRUE(frame_->m_gameOver);
-    Expect("TAK at the end of the game");
-    ExpectRackUncovered("TAK at the end of the game");
-    Press(frame_->m_btnInne);
-    Expect("INNE after the end");
+    AcceptTheLastMove();
     Press(frame_->m_btnInne);
     Expect("INNE back after the end");
+}
+
+// Two people and a computer whose moves wait for a person's verdict, every name as long as the
+// start window takes it: the hand-over screen after each change of turn, GRAJ, a person's TAK
+// and NIE (upheld and withdrawn) on the other person's move, TAK and NIE on the computer's, and
+// the end of the game on the computer's last move. Each is checked right after it happens, as
+// nothing else draws the window again in between.
+TEST_F(FullRedraw, TwoPeopleAndAComputer) {
+    const std::string first = Cp("ŻÓŁĆŚĘĄŃŹWWW");
+    const std::string second = Cp("ĄĘŁŃÓŚŹŻĆWWW");
+    Open({{first.c_str(), false}, {second.c_str(), false}, {"Komputer III", true}},
+         {"kotaXla", "aaltoso", "aaloksm"});
+    ASSERT_TRUE(frame_->m_btnGo->IsShown());
+    Expect("the game window opened on the hand-over screen");
+    Press(frame_->m_btnGo);
+    Expect("GRAJ");
+
+    // "kot" across the centre; the second person challenges it in vain and loses the turn to the
+    // computer, whose move waits for the first person.
+    Drag(RackSlot(0), {Square(8, 8)});
+    Drag(RackSlot(1), {Square(9, 8)});
+    Drag(RackSlot(2), {Square(10, 8)});
+    Press(frame_->m_btnPoloz);
+    ExpectTurn(1, true, "POŁÓŻ by a person, the hand-over screen");
+    Press(frame_->m_btnGo);
+    Expect("GRAJ with a person's move waiting");
+    Press(frame_->m_btnNie);
+    ASSERT_EQ(turnflow::SeenBoxes().size(), 1u);
+    ExpectTurn(0, true, "NIE on a person's move upheld, the computer's move waiting");
+    Press(frame_->m_btnGo);
+    Expect("GRAJ with the computer's move waiting");
+    Press(frame_->m_btnTak);
+    ExpectTurn(0, false, "TAK on the computer's move");
+
+    // "ei" is no word: the second person withdraws it and plays.
+    NextRack(0, "eiwyzcn");
+    LayNoWord('e', 'i');
+    Press(frame_->m_btnPoloz);
+    Press(frame_->m_btnGo);
+    Press(frame_->m_btnNie);
+    ASSERT_EQ(turnflow::SeenBoxes().size(), 2u);
+    ExpectTurn(1, false, "NIE on a person's move withdrawn, the hand-over screen");
+    Press(frame_->m_btnGo);
+    Expect("GRAJ after a withdrawn move");
+
+    // The second person passes; the first challenges the computer's move in vain and loses the
+    // turn to the second.
+    NextRack(2, "alosmre");
+    PassTurn();
+    ExpectTurn(0, true, "PAS, the computer's move waiting");
+    Press(frame_->m_btnGo);
+    Press(frame_->m_btnNie);
+    ASSERT_EQ(turnflow::SeenBoxes().size(), 3u);
+    ExpectTurn(1, false, "NIE on the computer's move upheld, the hand-over screen");
+
+    // Round again to the first person, whose move the second accepts.
+    Press(frame_->m_btnGo);
+    NextRack(2, "alosmre");
+    PassTurn();
+    ASSERT_TRUE(frame_->m_movePending);
+    Press(frame_->m_btnGo);
+    Press(frame_->m_btnTak);
+    NextRack(0, "eiwyzcn");
+    LayNoWord('e', 'i');
+    Press(frame_->m_btnPoloz);
+    Press(frame_->m_btnGo);
+    Press(frame_->m_btnTak);
+    ExpectTurn(1, false, "TAK on a person's move, the turn bar");
+
+    LastLetterFor(2);
+    PassTurn();
+    ExpectTurn(0, true, "PAS, the computer's last move waiting");
+    Press(frame_->m_btnGo);
+    AcceptTheLastMove();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/utils.h>
@@ -93,7 +94,54 @@ std::string ShotName(const std::string& action, const char* suffix) {
 
 } // namespace
 
+namespace {
+
+// The rectangles of the window's buttons that are shown now.
+std::vector<wxRect> ShownButtons(wxWindow* window) {
+    std::vector<wxRect> shown;
+    for (wxWindow* child : window->GetChildren())
+        if (child->IsShown()) shown.push_back(child->GetRect());
+    return shown;
+}
+
+// Pixels outside every rectangle given, compared.
+PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
+                               const std::vector<wxRect>& skipped) {
+    PixelDifference difference;
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            const bool inside = std::any_of(skipped.begin(), skipped.end(),
+                                            [x, y](const wxRect& r) { return r.Contains(x, y); });
+            if (inside ||
+                (a.GetRed(x, y) == b.GetRed(x, y) && a.GetGreen(x, y) == b.GetGreen(x, y) &&
+                 a.GetBlue(x, y) == b.GetBlue(x, y)))
+                continue;
+            if (difference.count++ == 0) difference.first = wxPoint(x, y);
+        }
+    }
+    return difference;
+}
+
+} // namespace
+
 ::testing::AssertionResult ShowsAFullRedraw(wxWindow* window, const std::string& action) {
+    // What the program itself has drawn, before the toolkit hands out the paints it has queued.
+    // Here a button shown or hidden makes the toolkit paint the whole window again, which would
+    // hide any piece that the action forgot to draw; a platform that repaints only what a button
+    // uncovers shows that piece as the program left it. Only the rectangles of the buttons shown
+    // before or after the action are the toolkit's to draw.
+    static wxWindow* lastWindow = nullptr;
+    static std::vector<wxRect> shownBefore;
+    if (window != lastWindow) {
+        shownBefore.clear();
+        for (wxWindow* child : window->GetChildren())
+            shownBefore.push_back(child->GetRect());
+    }
+    lastWindow = window;
+    const wxImage drawn = GrabClientArea(window);
+    std::vector<wxRect> buttons = ShownButtons(window);
+    buttons.insert(buttons.end(), shownBefore.begin(), shownBefore.end());
+
     SettleScreen();
     const wxImage shown = GrabClientArea(window);
     // The whole client area is invalidated: the paint composes every piece of the window
@@ -102,13 +150,25 @@ std::string ShotName(const std::string& action, const char* suffix) {
     window->Update();
     SettleScreen();
     const wxImage redrawn = GrabClientArea(window);
-    if (!shown.IsOk() || !redrawn.IsOk())
+    shownBefore = ShownButtons(window);
+    if (!drawn.IsOk() || !shown.IsOk() || !redrawn.IsOk())
         return ::testing::AssertionFailure() << action << ": the display could not be read";
     SaveShot(wxBitmap(shown), ShotName(action, "").c_str());
     const PixelDifference difference = Compare(shown, redrawn);
-    if (difference.count == 0) return ::testing::AssertionSuccess();
-    SaveShot(wxBitmap(redrawn), ShotName(action, "-full").c_str());
-    return ::testing::AssertionFailure()
-           << "after \"" << action << "\" the window does not show what a full redraw shows: "
-           << difference.Describe(shown, "shown", redrawn, "full redraw");
+    if (difference.count != 0) {
+        SaveShot(wxBitmap(redrawn), ShotName(action, "-full").c_str());
+        return ::testing::AssertionFailure()
+               << "after \"" << action << "\" the window does not show what a full redraw shows: "
+               << difference.Describe(shown, "shown", redrawn, "full redraw");
+    }
+    const PixelDifference missed = CompareOutside(drawn, redrawn, buttons);
+    if (missed.count != 0) {
+        SaveShot(wxBitmap(drawn), ShotName(action, "-drawn").c_str());
+        return ::testing::AssertionFailure()
+               << "after \"" << action
+               << "\" the window's own drawing, outside the buttons, is not what a full redraw "
+                  "shows: "
+               << missed.Describe(drawn, "drawn", redrawn, "full redraw");
+    }
+    return ::testing::AssertionSuccess();
 }
