@@ -388,6 +388,10 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     const std::vector<XWindowId> shown = screen.StartWindows();
     EXPECT_EQ(shown.size(), 1u);
     if (!shown.empty()) {
+        // The window is shown first and raised after; on a loaded machine the server may be
+        // asked in between.
+        for (int t = 0; t < 100 && !screen.OnTop(shown[0]); ++t)
+            Wait(50);
         EXPECT_TRUE(screen.OnTop(shown[0]));
     }
     EXPECT_FALSE(first->ended);
