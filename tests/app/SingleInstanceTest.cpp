@@ -1,14 +1,20 @@
 // One copy of the program at a time: the private folder, the channel, and real second starts.
+#include "app/MyApp.h"
 #include "app/SingleInstance.h"
+#include "platform/Platform.h"
 #include "tests/app/XStacking.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WxTestMain.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -396,5 +403,108 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     }
     EXPECT_FALSE(first->ended);
 
+    EndCopy(first, pid);
+}
+
+namespace {
+
+std::vector<wxString> boxes;
+int RecordBox(wxDialog& dialog) {
+    if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog)) boxes.push_back(box->GetMessage());
+    return wxID_OK;
+}
+
+// Stops or resumes a copy started as the leader of its process group, with all its processes.
+void SignalCopy(long pid, int signal) {
+    kill(-static_cast<pid_t>(pid), signal);
+}
+
+// The dialogs on the display titled as the program's windows are.
+std::vector<XWindowId> Boxes(const OwnDisplay& screen) {
+    std::vector<XWindowId> found;
+    for (XWindowId w : screen.StartWindows())
+        if (IsDialogWindow(screen.display(), w)) found.push_back(w);
+    return found;
+}
+
+} // namespace
+
+// A copy that holds the lock and does not answer (stopped here, as Ctrl+Z stops it) is still
+// the running copy: a second start gives up on it within the answer's time, says so in a box
+// and ends, and the stopped copy keeps its channel and answers once it goes on.
+TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    OwnDisplay screen;
+    ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
+    RuntimeFolder runtime;
+    Copy* first = new Copy;
+    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
+                                      first, screen.name());
+    ASSERT_GT(pid, 0);
+    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
+        Wait(100);
+    ASSERT_EQ(screen.StartWindows().size(), 1u) << "the first copy did not come up";
+    const std::string folder = InstanceFolder();
+    ASSERT_TRUE(AskRunningCopyToRaise(folder));
+    SignalCopy(pid, SIGSTOP);
+
+    // This test program starts as a second copy would. Should it wait for the stopped copy
+    // without end, the copy goes on after a while, answers, and the wait is seen to have
+    // outlasted its bound.
+    std::atomic<bool> decided{false};
+    std::atomic<bool> outlasted{false};
+    std::thread watch([&] {
+        for (int t = 0; t < 300 && !decided; ++t)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!decided) {
+            outlasted = true;
+            SignalCopy(pid, SIGCONT);
+        }
+    });
+    boxes.clear();
+    const ModalHook previous = SetModalHook(RecordBox);
+    const bool runs = StartAsTheOnlyCopy();
+    decided = true;
+    watch.join();
+    SetModalHook(previous);
+    if (runs) StopSingleInstance();
+    EXPECT_FALSE(outlasted) << "the stopped copy was waited for past the answer's time";
+    EXPECT_FALSE(runs) << "a second copy ran beside the stopped one";
+    EXPECT_EQ(boxes.size(), outlasted || runs ? 0u : 1u);
+    if (!boxes.empty()) {
+        EXPECT_EQ(boxes[0], wxString::FromUTF8("Pelmora PL już działa, ale nie odpowiada."));
+    }
+
+    // The real program, started again, shows its box and ends when it is closed, without a
+    // window of its own. (Nothing here may end the test early: the stopped copy must go on.)
+    Copy* second = outlasted ? nullptr : new Copy;
+    const long secondPid =
+        second ? StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, second,
+                                  screen.name())
+               : 0;
+    if (second && secondPid <= 0) {
+        ADD_FAILURE() << "the second copy did not start";
+        delete second;
+    } else if (second) {
+        // Its box is titled as the start windows are, and one more such window shows.
+        for (int t = 0; t < 300 && screen.StartWindows().size() < 2 && !second->ended; ++t)
+            Wait(100);
+        const std::vector<XWindowId> shown = Boxes(screen);
+        EXPECT_EQ(shown.size(), 1u) << "no box from the second start";
+        EXPECT_EQ(screen.StartWindows().size(), 1 + shown.size()) << "a second start window";
+        for (XWindowId box : shown)
+            AskToClose(screen.display(), box);
+        for (int t = 0; t < 300 && !second->ended; ++t)
+            Wait(100);
+        EXPECT_TRUE(second->ended) << "the second start did not end";
+        if (!second->ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
+        EndCopy(second, secondPid);
+    }
+    SignalCopy(pid, SIGCONT);
+
+    // Going on, the first copy answers on its own channel and is the one copy there is.
+    EXPECT_TRUE(AskRunningCopyToRaise(folder));
+    EXPECT_FALSE(first->ended);
+    EXPECT_EQ(screen.StartWindows().size(), 1u);
     EndCopy(first, pid);
 }
