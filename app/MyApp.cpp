@@ -4,6 +4,7 @@
 #include "app/ProgramData.h"
 #include "app/SingleInstance.h"
 #include "app/StMenu.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "window/GraFrame.h"
@@ -12,6 +13,7 @@
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -89,7 +91,14 @@ bool StartAsTheOnlyCopy() {
     return false;
 }
 
+void UsePolishAndItsBoxes() {
+    UsePolish();
+    wxTheApp->SetAppDisplayName(L"Pelmora PL");
+    delete wxLog::SetActiveTarget(NewErrorBoxLog());
+}
+
 bool MyApp::OnInit() {
+    UsePolishAndItsBoxes();
     if (!CheckDataFolder()) return false;
     // A second copy hands over to the running one and ends without a window. This copy listens
     // before its slow start-up, so that a copy started meanwhile is answered as well.
