@@ -58,3 +58,7 @@ const char* Cp1250Text(GameText id) {
     if (index < 0 || index >= kTextCount) return "";
     return converted[index].c_str();
 }
+
+wxString PlayerCaption(const char* name) {
+    return wxString::Format(FromCp1250(Cp1250Text(GameText::kPlayerCaption)), FromCp1250(name));
+}
