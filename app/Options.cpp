@@ -184,4 +184,7 @@ void StMenu::OnPomoc(wxCommandEvent&) {
                                 wxSize(kClientWidth, kClientHeight), kDesktopFrameStyle);
     KeepClientArea(pomocFrame);
     pomocFrame->Show(true);
+    // Without a window manager a window that is only shown gets no keyboard, which stays with
+    // the start window; raised, it takes it, so that Escape reaches it.
+    pomocFrame->Raise();
 }

@@ -2,6 +2,7 @@
 #include "app/MyApp.h"
 #include "app/SingleInstance.h"
 #include "platform/Platform.h"
+#include "tests/app/RealProgram.h"
 #include "tests/app/XStacking.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WxTestMain.h"
@@ -37,107 +38,10 @@ void CountRaise() {
     ++raises;
 }
 
-// Points the user's runtime folder at a test folder for this process and its children.
-class RuntimeFolder {
-  public:
-    RuntimeFolder() {
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    }
-    ~RuntimeFolder() {
-        if (hadOld_)
-            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-    std::string Instance() const { return dir_.File("pelmora"); }
-    const std::string& path() const { return dir_.path(); }
-
-  private:
-    TempDir dir_;
-    std::string old_;
-    bool hadOld_ = false;
-};
-
 unsigned Mode(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000;
 }
-
-// The program built beside the test programs.
-std::string Program() {
-    return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "pelmora").string();
-}
-
-// Starts the program on a display of its own (display empty: one made for it alone), so that
-// its window meets no other test's.
-long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr,
-                      const std::string& display = "") {
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    env.env[L"XDG_RUNTIME_DIR"] = wxString::FromUTF8(runtime.c_str());
-    env.env[L"ASAN_OPTIONS"] = L"detect_leaks=0";
-    if (!display.empty()) env.env[L"DISPLAY"] = wxString::FromUTF8(display.c_str());
-    const std::string program = Program();
-    const char* withServer[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
-    const char* onDisplay[] = {"timeout", "120", program.c_str(), nullptr};
-    return wxExecute(display.empty() ? withServer : onDisplay, flags, process, &env);
-}
-
-// An X server of the test's own, without a window manager, shared by the copies it starts and
-// watched by the test through the stacking order the server keeps.
-class OwnDisplay {
-  public:
-    OwnDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        server_ = fork();
-        if (server_ == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // The server writes its display number once it takes connections.
-        std::string number;
-        char c;
-        pollfd p{ready[0], POLLIN, 0};
-        while (poll(&p, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (number.empty()) return;
-        name_ = ":" + number;
-        display_ = OpenXDisplay(name_);
-    }
-    ~OwnDisplay() {
-        if (display_) CloseXDisplay(display_);
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
-    XDisplay* display() const { return display_; }
-    const std::string& name() const { return name_; }
-
-    // The program's start windows shown on the display.
-    std::vector<XWindowId> StartWindows() const {
-        return TopLevelsTitled(display_, "Tobrel's Pelmora PL");
-    }
-    // True when the window is the highest of the display's shown windows.
-    bool OnTop(XWindowId w) const {
-        const std::vector<XWindowId> all = ViewableTopLevels(display_);
-        return !all.empty() && all.back() == w;
-    }
-
-  private:
-    pid_t server_ = -1;
-    std::string name_;
-    XDisplay* display_ = nullptr;
-};
 
 // Connects to the channel and sends bytes; the connection stays open until closed.
 int SendBytes(const std::string& socketPath, const std::string& bytes) {
@@ -167,30 +71,6 @@ bool DroppedWithin(int fd, int milliseconds) {
     if (poll(&p, 1, milliseconds) != 1) return false;
     char c;
     return read(fd, &c, 1) <= 0;
-}
-
-void Wait(int milliseconds) {
-    for (int t = 0; t < milliseconds; t += 10) {
-        wxMilliSleep(10);
-        wxTheApp->Yield(true);
-        PumpEvents();
-    }
-}
-
-class Copy : public wxProcess {
-  public:
-    void OnTerminate(int, int) override { ended = true; }
-    bool ended = false;
-};
-
-// Ends a copy started as the leader of its process group, and waits until its end is reported;
-// the copy's record is kept until then.
-void EndCopy(Copy* copy, long pid) {
-    if (!copy->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !copy->ended; ++t)
-        Wait(100);
-    EXPECT_TRUE(copy->ended);
-    if (copy->ended) delete copy;
 }
 
 } // namespace
