@@ -123,6 +123,11 @@ void AppTest::CopyFromInstallFolder(const std::string& name) {
                               std::filesystem::copy_options::overwrite_existing);
 }
 
+void AppTest::WritePlainHelpPage() {
+    std::filesystem::create_directories(data_.File("html"));
+    WriteFile(data_.File("html/pomoc.htm"), "<html><body><p>Pomoc</p></body></html>");
+}
+
 StMenu* AppTest::Open() {
     Close();
     menu_ = new StMenu(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270), wxSYSTEM_MENU);

@@ -46,6 +46,8 @@ class AppTest : public ::testing::Test {
     // Copies a file or a folder of the build's data folder into the test's own (name relative
     // to both).
     void CopyFromInstallFolder(const std::string& name);
+    // A help page of a few words in the test's data folder.
+    void WritePlainHelpPage();
 
     TempDir data_;
     StMenu* menu_ = nullptr;

@@ -18,8 +18,7 @@ class HelpKeys : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        std::filesystem::create_directories(data_.File("html"));
-        WriteFile(data_.File("html/pomoc.htm"), "<html><body><p>Pomoc</p></body></html>");
+        WritePlainHelpPage();
     }
     void TearDown() override {
         if (pomocFrame) pomocFrame->Destroy();
@@ -78,11 +77,9 @@ TEST(HelpWindowOnABareServer, EscapeClosesTheHelpWindow) {
     ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
     RuntimeFolder runtime;
     Copy* copy = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, copy,
-                                      screen.name());
+    const long pid = screen.Start(runtime, copy);
     ASSERT_GT(pid, 0);
-    for (int t = 0; t < 600 && screen.StartWindows().empty() && !copy->ended; ++t)
-        Wait(100);
+    screen.WaitForStartWindow(copy);
     EXPECT_EQ(screen.StartWindows().size(), 1u) << "the program did not come up";
     auto helpWindows = [&] { return TopLevelsTitled(screen.display(), "Pomoc do programu"); };
     if (screen.StartWindows().size() == 1) {

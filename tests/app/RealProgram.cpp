@@ -109,6 +109,15 @@ OwnDisplay::~OwnDisplay() {
     }
 }
 
+long OwnDisplay::Start(const RuntimeFolder& runtime, Copy* copy) const {
+    return StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, copy, name_);
+}
+
+void OwnDisplay::WaitForStartWindow(const Copy* copy) const {
+    for (int t = 0; t < 600 && StartWindows().empty() && !copy->ended; ++t)
+        Wait(100);
+}
+
 std::vector<XWindowId> OwnDisplay::StartWindows() const {
     return TopLevelsTitled(display_, "Tobrel's Pelmora PL");
 }

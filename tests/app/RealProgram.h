@@ -35,6 +35,13 @@ std::string Program();
 long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr,
                       const std::string& display = "");
 
+// A started copy; the window library reports its end here.
+class Copy : public wxProcess {
+  public:
+    void OnTerminate(int, int) override { ended = true; }
+    bool ended = false;
+};
+
 // An X server of the test's own, without a window manager, shared by the copies it starts and
 // watched by the test through the stacking order the server keeps.
 class OwnDisplay {
@@ -45,6 +52,12 @@ class OwnDisplay {
     OwnDisplay& operator=(const OwnDisplay&) = delete;
     XDisplay* display() const { return display_; }
     const std::string& name() const { return name_; }
+
+    // Starts a copy of the program on this display, as the leader of its process group: its
+    // process number, 0 or less when it did not start.
+    long Start(const RuntimeFolder& runtime, Copy* copy) const;
+    // Waits until a start window shows, or the copy ends.
+    void WaitForStartWindow(const Copy* copy) const;
 
     // The program's start windows shown on the display.
     std::vector<XWindowId> StartWindows() const;
@@ -65,13 +78,6 @@ class OwnDisplay {
 
 // Lets this test program's own events run for a while.
 void Wait(int milliseconds);
-
-// A started copy; the window library reports its end here.
-class Copy : public wxProcess {
-  public:
-    void OnTerminate(int, int) override { ended = true; }
-    bool ended = false;
-};
 
 // Ends a copy started as the leader of its process group, and waits until its end is reported;
 // the copy's record is kept until then.

@@ -225,11 +225,9 @@ TEST(SingleInstance, LockNamingAnotherProgramDoesNotStopTheStart) {
     chmod((folder + "/instance.lock").c_str(), 0600);
 
     Copy* first = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                                      first, screen.name());
+    const long pid = screen.Start(runtime, first);
     ASSERT_GT(pid, 0);
-    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
-        Wait(100);
+    screen.WaitForStartWindow(first);
     EXPECT_FALSE(first->ended) << "the copy ended without a window";
     EXPECT_EQ(screen.StartWindows().size(), 1u);
 
@@ -257,8 +255,7 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
     RuntimeFolder runtime;
     Copy* first = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                                      first, screen.name());
+    const long pid = screen.Start(runtime, first);
     ASSERT_GT(pid, 0);
     const std::string socketPath = runtime.Instance() + "/raise.sock";
     for (int t = 0; t < 6000 && !fs::exists(socketPath) && !first->ended; ++t) {
@@ -318,11 +315,9 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
     RuntimeFolder runtime;
     Copy* first = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                                      first, screen.name());
+    const long pid = screen.Start(runtime, first);
     ASSERT_GT(pid, 0);
-    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
-        Wait(100);
+    screen.WaitForStartWindow(first);
     ASSERT_EQ(screen.StartWindows().size(), 1u) << "the first copy did not come up";
     const std::string folder = InstanceFolder();
     ASSERT_TRUE(AskRunningCopyToRaise(folder));
@@ -358,10 +353,7 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     // The real program, started again, shows its box and ends when it is closed, without a
     // window of its own. (Nothing here may end the test early: the stopped copy must go on.)
     Copy* second = outlasted ? nullptr : new Copy;
-    const long secondPid =
-        second ? StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, second,
-                                  screen.name())
-               : 0;
+    const long secondPid = second ? screen.Start(runtime, second) : 0;
     if (second && secondPid <= 0) {
         ADD_FAILURE() << "the second copy did not start";
         delete second;
