@@ -32,8 +32,9 @@ const char kStylePathTooLong[] = "Ścieżka w pliku stylu jest za długa.";
 const char kStyleBoardLookTooLong[] = "Nazwa katalogu planszy w pliku stylu jest za długa.";
 const char kStyleBoardLookMissing[] = "Katalog planszy z pliku stylu nie istnieje.";
 
-// Shown in the window library's error box, as the library reports a file it cannot write.
-const char kCannotSaveSettings[] = "Nie można zapisać pliku ustawień '%s'.";
+// Shown in the window library's error box, as the library reports a file it cannot write: the
+// file, then the system's reason.
+const char kCannotSaveSettings[] = "Nie można zapisać pliku ustawień '%s'. %s.";
 
 // Reads as much of the layout as the file holds.
 size_t ReadRecord(wxFFile& file, unsigned char* buffer, size_t size) {
@@ -134,10 +135,11 @@ int StMenu::SaveConfig() {
     // Never written in place: an interrupted write would leave an empty file, which resets the
     // seats and paths at the next start.
     const wxString path = DevicePathToWx(kSettingsFile);
-    if (ReplaceFile(path, &record, sizeof record)) return 0;
+    int error = 0;
+    if (ReplaceFile(path, &record, sizeof record, &error)) return 0;
     // The old file is whole, but the names and choices of now are not in it: the player must
-    // know before relying on them at the next start.
-    wxLogError(wxString::FromUTF8(kCannotSaveSettings), path);
+    // know before relying on them at the next start, and why, to mend it.
+    wxLogError(wxString::FromUTF8(kCannotSaveSettings), path, SystemErrorText(error));
     return 1;
 }
 

@@ -240,8 +240,8 @@ TEST_F(StartGame, FailedSettingsWriteIsReportedAndTheGameStarts) {
     EXPECT_STREQ(gra->gracze[0]->imie, "Nowy");
     EXPECT_TRUE(graFrame->IsShown());
     EXPECT_FALSE(menu->IsShown());
-    const wxString message =
-        wxString::FromUTF8(("Nie można zapisać pliku ustawień '" + SettingsPath() + "'.").c_str());
+    const wxString message = wxString::FromUTF8(
+        ("Nie można zapisać pliku ustawień '" + SettingsPath() + "'. Plik istnieje.").c_str());
     EXPECT_EQ(std::count(log.errors.begin(), log.errors.end(), message), 1);
     EXPECT_EQ(ReadFile(SettingsPath()), old);
 }
