@@ -77,8 +77,10 @@ void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
 wxBitmap* LoadPicture(wxImage& image, const char* path, bool background = false) {
     // A picture that cannot be read leaves an empty bitmap, which draws nothing.
     image.Destroy();
-    if (path) LoadJpegPicture(DevicePathToWx(path), &image);
-    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
+    if (path && background)
+        LoadBackgroundPicture(DevicePathToWx(path), kClientWidth, kClientHeight, &image);
+    else if (path)
+        LoadJpegPicture(DevicePathToWx(path), &image);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 
