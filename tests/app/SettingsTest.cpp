@@ -427,7 +427,7 @@ TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
     EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
     EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
 
-    std::filesystem::create_directory(data_.File("c"));
+    CopyBoardLook("c");
     WriteFile(SettingsPath(), Bytes(MakeSettings("a.JPG", "b.slo", "c")));
     EXPECT_EQ(ReadConfig(), 0);
     EXPECT_EQ(std::string(katalogPlanszy), DevicePath("c"));
@@ -440,19 +440,59 @@ TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
     EXPECT_EQ(std::string(plikTla), DevicePath("a.JPG"));
 }
 
-// The same when the start window reads the whole record: the board look it had stays.
-TEST_F(AppTest, SettingsNamingAMissingBoardLookKeepTheDefault) {
-    std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+// A board look must hold every picture of the board, each one loading: a settings file naming
+// one that is missing, empty or spoilt keeps the default look, when the paths are read at the
+// start and when the start window reads the whole record.
+TEST_F(AppTest, SettingsNamingABoardLookNotThereWholeKeepTheDefault) {
+    const std::string look = "graf/plansza/inna";
     WriteFile(SettingsPath(),
-              Bytes(MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", "graf/plansza/inna")));
+              Bytes(MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", look.c_str())));
+    CopyBoardLook(look);
     Open();
-    EXPECT_EQ(std::string(katalogPlanszy), DevicePath("graf/plansza/inna"));
+    EXPECT_EQ(std::string(katalogPlanszy), DevicePath(look));
 
-    ResetProgramData();
-    std::filesystem::remove(data_.File("graf/plansza/inna"));
-    Open();
-    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
-    EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+    // A real picture whose frame header claims 16000 x 16000 pixels.
+    std::string huge = ReadFile(data_.File(look + "/p3r.JPG"));
+    const size_t sof = huge.find("\xff\xc0");
+    ASSERT_NE(sof, std::string::npos);
+    huge.replace(sof + 5, 4, "\x3e\x80\x3e\x80");
+    const struct {
+        const char* what;
+        const char* file; // spoilt in the copy, or removed when bytes is empty
+        std::string bytes;
+        bool empty; // the folder is there, but nothing in it
+    } cases[] = {
+        {"missing", nullptr, "", false},
+        {"empty", nullptr, "", true},
+        {"a square's picture missing", "pstrt.JPG", "", false},
+        {"a tile's picture damaged", "p_Z.JPG", "to nie jest obraz", false},
+        {"a blank tile's picture too large", "plbW.JPG", huge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Close();
+        std::filesystem::remove_all(data_.File(look));
+        if (c.empty) std::filesystem::create_directories(data_.File(look));
+        if (c.file) {
+            CopyBoardLook(look);
+            const std::string file = data_.File(look + "/" + c.file);
+            if (c.bytes.empty())
+                std::filesystem::remove(file);
+            else
+                WriteFile(file, c.bytes);
+        }
+        RecordingLog log;
+        ReplacePath(&katalogPlanszy, nullptr);
+        EXPECT_EQ(ReadConfig(), 0);
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        ResetProgramData();
+        Open();
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+        // Falling back is no error of the player's: no box about the folder's pictures.
+        for (const wxString& error : log.errors)
+            EXPECT_FALSE(error.Contains(L"plansza")) << error;
+    }
 }
 
 class StyleTest : public AppTest {
@@ -460,7 +500,7 @@ class StyleTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         WritePicture(data_.File("graf/tlo/inne.JPG"), 60, 60, wxColour(0, 200, 0));
-        std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+        CopyBoardLook("graf/plansza/inna");
         style_ = MakeSettings("graf/tlo/inne.JPG", "slowniki/obcy.slo", "graf/plansza/inna");
         for (auto& name : style_.imie)
             PutNameField(name, "Obcy");
@@ -538,6 +578,13 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
     std::memset(longFolder.katalogPlanszy, 'k', 89);
     Konfiguracja missingFolder = style_;
     PutField(missingFolder.katalogPlanszy, DevicePath("graf/plansza/brak").c_str());
+    Konfiguracja emptyFolder = style_;
+    std::filesystem::create_directories(data_.File("graf/plansza/pusta"));
+    PutField(emptyFolder.katalogPlanszy, DevicePath("graf/plansza/pusta").c_str());
+    Konfiguracja brokenPicture = style_;
+    CopyBoardLook("graf/plansza/zepsuta");
+    WriteFile(data_.File("graf/plansza/zepsuta/p2pkt.JPG"), "to nie jest obraz");
+    PutField(brokenPicture.katalogPlanszy, DevicePath("graf/plansza/zepsuta").c_str());
     const struct {
         const char* what;
         std::string bytes;
@@ -549,6 +596,10 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         {"folder too long", Bytes(longFolder),
          "Nazwa katalogu planszy w pliku stylu jest za długa."},
         {"board look missing", Bytes(missingFolder), "Katalog planszy z pliku stylu nie istnieje."},
+        {"board look empty", Bytes(emptyFolder),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
+        {"board look with a broken picture", Bytes(brokenPicture),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
