@@ -103,15 +103,17 @@ long LeadingNumber(const std::wstring& value) {
 }
 
 // Checks the attributes of the tag text [from, to): every "name = value" in it, wherever the
-// "=" stands, so that nothing the view might read as an attribute escapes the check.
+// "=" stands, so that nothing the view might read as an attribute escapes the check. Each
+// character is looked at a bounded number of times, however the tag is made.
 bool AttributesAcceptable(const wxString& page, size_t from, size_t to) {
+    size_t checked = from; // the text before it belongs to attributes already checked
     for (size_t eq = from; eq < to; ++eq) {
         if (page[eq] != L'=') continue;
         size_t n = eq;
-        while (n > from && IsSpace(page[n - 1]))
+        while (n > checked && IsSpace(page[n - 1]))
             --n;
         size_t nameStart = n;
-        while (nameStart > from && IsNameChar(page[nameStart - 1]))
+        while (nameStart > checked && IsNameChar(page[nameStart - 1]))
             --nameStart;
         std::wstring name;
         for (size_t k = nameStart; k < n; ++k)
@@ -132,6 +134,9 @@ bool AttributesAcceptable(const wxString& page, size_t from, size_t to) {
         const long number = LeadingNumber(DecodeValue(value));
         const long bound = name == L"colspan" || name == L"rowspan" ? kMaxHelpSpan : kMaxHelpNumber;
         if (number > bound) return false;
+        // An "=" inside the value is part of it, not another attribute.
+        checked = v;
+        eq = v > eq ? v - 1 : eq;
     }
     return true;
 }

@@ -32,7 +32,7 @@ extern const char kHelpPage[];
 // colspan or rowspan) and loads nothing (no img, frame, object, embed or background); any other
 // page is refused as damaged.
 //
-// Our page is 5 KB with 163 tags and four lists, none nested.
+// Our page is under 5 KB, with under 200 tags, about 100 lines and four lists, none nested.
 constexpr long kMaxHelpPageBytes = 64 * 1024;
 constexpr long kMaxHelpTags = 2000;
 constexpr long kMaxHelpLines = 2000;

@@ -63,6 +63,17 @@ void ShowPage(benchmark::State& state, const Page* page) {
     frame->Destroy();
 }
 
+// The rule's own check, on the pages that cost it most: it runs before the view sees anything.
+void CheckPage(benchmark::State& state, const std::string* page) {
+    const wxString text(page->data(), wxConvISO8859_1, page->size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HelpPageAcceptable(text));
+}
+
+const std::string kOneTagOfEquals = "<a title=" + std::string(65000, '=') + ">";
+const std::string kManyAttributes = "<a " + Repeat("b=c ", 16000) + ">";
+const std::string kAllTags = Repeat("<ul>x</ul>", 1000) + std::string(54000, ' ');
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +85,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(page.name, ShowPage, &page)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+    benchmark::RegisterBenchmark("rule: one tag of 65000 =", CheckPage, &kOneTagOfEquals);
+    benchmark::RegisterBenchmark("rule: 16000 attributes", CheckPage, &kManyAttributes);
+    benchmark::RegisterBenchmark("rule: 2000 tags in 64 KB", CheckPage, &kAllTags);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
