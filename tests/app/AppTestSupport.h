@@ -46,6 +46,9 @@ class AppTest : public ::testing::Test {
     // Copies a file or a folder of the build's data folder into the test's own (name relative
     // to both).
     void CopyFromInstallFolder(const std::string& name);
+    // Copies the build's default board look, every picture of it, into the test folder under
+    // another name.
+    void CopyBoardLook(const std::string& name);
 
     TempDir data_;
     StMenu* menu_ = nullptr;
