@@ -176,7 +176,7 @@ class FullRedraw : public ::testing::Test {
         SettleScreen();
         const wxRect strip(120, 244, 120, 26);
         const wxImage shown = GrabClientArea(frame_).GetSubImage(strip);
-        const wxImage composed = buforEkranu.ConvertToImage().GetSubImage(strip);
+        const wxImage composed = frame_->m_backBuffer->ConvertToImage().GetSubImage(strip);
         const PixelDifference difference = Compare(shown, composed);
         EXPECT_EQ(difference.count, 0) << "in the rack strip from (120, 244): "
                                        << difference.Describe(shown, "shown", composed, "composed");

@@ -1,6 +1,8 @@
 #include "tests/screen/ScreenGrab.h"
 
 #include "tests/window/WindowTestSupport.h"
+#include "window/GraFrame.h"
+#include "window/WindowDrawing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -124,34 +127,41 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
 
 } // namespace
 
-::testing::AssertionResult ShowsAFullRedraw(wxWindow* window, const std::string& action) {
-    // What the program itself has drawn, before the toolkit hands out the paints it has queued.
-    // Here a button shown or hidden makes the toolkit paint the whole window again, which would
-    // hide any piece that the action forgot to draw; a platform that repaints only what a button
-    // uncovers shows that piece as the program left it. Only the rectangles of the buttons shown
-    // before or after the action are the toolkit's to draw.
+::testing::AssertionResult ShowsAFullRedraw(GraFrame* frame, const std::string& action) {
+    // What the program itself has drawn: the window's buffer as the action left it, before the
+    // toolkit hands out the paints it has queued. Here a button shown or hidden makes the
+    // toolkit paint the whole window again, which would hide any piece that the action drew
+    // but did not mark for painting; what the action forgot to draw shows in the buffer.
+    // Only the rectangles of the buttons shown before or after the action are the toolkit's.
     static wxWindow* lastWindow = nullptr;
     static std::vector<wxRect> shownBefore;
-    if (window != lastWindow) {
+    if (frame != lastWindow) {
         shownBefore.clear();
-        for (wxWindow* child : window->GetChildren())
+        for (wxWindow* child : frame->GetChildren())
             shownBefore.push_back(child->GetRect());
     }
-    lastWindow = window;
-    const wxImage drawn = GrabClientArea(window);
-    std::vector<wxRect> buttons = ShownButtons(window);
+    lastWindow = frame;
+    const wxImage drawn = frame->m_backBuffer->ConvertToImage();
+    std::vector<wxRect> buttons = ShownButtons(frame);
     buttons.insert(buttons.end(), shownBefore.begin(), shownBefore.end());
 
     SettleScreen();
-    const wxImage shown = GrabClientArea(window);
-    // The whole client area is invalidated: the paint composes every piece of the window
-    // afresh, and the toolkit draws every shown button over it.
-    window->Refresh();
-    window->Update();
+    const wxImage shown = GrabClientArea(frame);
+    // The whole window composed afresh from the game's state, and all of it painted again with
+    // every shown button over it.
+    wxBitmap composedBitmap(frame->m_backBuffer->GetSize(), frame->m_backBuffer->GetDepth());
+    {
+        wxMemoryDC composing(composedBitmap);
+        ComposeWindow(*frame, composing, true);
+    }
+    const wxImage composed = composedBitmap.ConvertToImage();
+    frame->Redraw(true);
+    frame->Refresh();
+    frame->Update();
     SettleScreen();
-    const wxImage redrawn = GrabClientArea(window);
-    shownBefore = ShownButtons(window);
-    if (!drawn.IsOk() || !shown.IsOk() || !redrawn.IsOk())
+    const wxImage redrawn = GrabClientArea(frame);
+    shownBefore = ShownButtons(frame);
+    if (!shown.IsOk() || !redrawn.IsOk())
         return ::testing::AssertionFailure() << action << ": the display could not be read";
     SaveShot(wxBitmap(shown), ShotName(action, "").c_str());
     const PixelDifference difference = Compare(shown, redrawn);
@@ -161,14 +171,14 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
                << "after \"" << action << "\" the window does not show what a full redraw shows: "
                << difference.Describe(shown, "shown", redrawn, "full redraw");
     }
-    const PixelDifference missed = CompareOutside(drawn, redrawn, buttons);
+    const PixelDifference missed = CompareOutside(drawn, composed, buttons);
     if (missed.count != 0) {
         SaveShot(wxBitmap(drawn), ShotName(action, "-drawn").c_str());
         return ::testing::AssertionFailure()
                << "after \"" << action
-               << "\" the window's own drawing, outside the buttons, is not what a full redraw "
-                  "shows: "
-               << missed.Describe(drawn, "drawn", redrawn, "full redraw");
+               << "\" the window's own drawing, outside the buttons, is not what a full "
+                  "composition shows: "
+               << missed.Describe(drawn, "drawn", composed, "composed");
     }
     return ::testing::AssertionSuccess();
 }

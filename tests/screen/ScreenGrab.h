@@ -8,6 +8,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+class GraFrame;
 class wxWindow;
 
 // Lets the toolkit finish every drawing it has queued (its redraws run from the event loop).
@@ -28,8 +29,10 @@ struct PixelDifference {
 };
 PixelDifference Compare(const wxImage& a, const wxImage& b);
 
-// Whether the display shows the window exactly as a full redraw of its present state does:
-// the display is read, the whole window with its buttons is painted again and read once more.
-// A failure names the action and the first pixel that differs. The full redraw leaves the
-// display right for the next action, so one fault is reported once.
-::testing::AssertionResult ShowsAFullRedraw(wxWindow* window, const std::string& action);
+// Whether the display shows the game window exactly as a full redraw of its present state
+// does: the display is read, the whole window is composed afresh from the game's state and
+// painted again with its buttons, and read once more; and whether the window's own drawing
+// (its buffer) is what a full composition gives. A failure names the action and the first
+// pixel that differs. The full redraw leaves the display right for the next action, so one
+// fault is reported once.
+::testing::AssertionResult ShowsAFullRedraw(GraFrame* frame, const std::string& action);

@@ -140,7 +140,7 @@ TEST_F(Screen, MessageLinesReachTheDisplayWhole) {
     SettleScreen();
     const wxImage shown = GrabClientArea(frame_);
     SaveShot(wxBitmap(shown), "screen-lines.png");
-    const wxImage composed = buforEkranu.ConvertToImage();
+    const wxImage composed = frame_->m_backBuffer->ConvertToImage();
     int differing = 0;
     for (int y = 108; y < 140; ++y)
         for (int x = 0; x < 238; ++x)
