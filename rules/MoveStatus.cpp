@@ -97,10 +97,9 @@ void GraFrame::UpdateMoveStatus() {
     }
 
     if (!m_boardView) {
-        // The whole width above the chooser: a message line in a desktop face runs past x 120,
-        // and nothing but the panel's own texts and the bag is drawn there.
+        // The panel clears its whole text strip first: a message line in a desktop face runs
+        // past x 120.
         BackBufferDC window(*this);
-        FillWithBackground(*this, window, 0, 0, kClientWidth, 147);
         DrawInfoPanel(window);
     }
 }

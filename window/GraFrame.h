@@ -27,6 +27,9 @@ enum {
     ID_ZAMKNIJ = 5026,
 };
 
+// The states of the stylus in m_dragState.
+enum DragState { kDragging = 0, kPressed = 1, kIdle = 2 };
+
 // The command id with which the handheld's shell asked a window to close.
 constexpr int kShellOkCommand = 1;
 
@@ -52,7 +55,7 @@ class GraFrame : public wxFrame {
     wxPoint m_blankPos[2];
 
     // --- Window state (window/) ---
-    int32_t m_dragState; // 2 idle, 1 pressed on a tile, 0 dragging
+    int32_t m_dragState; // DragState: 2 idle, 1 pressed on a tile, 0 dragging
     wxPoint m_pressPos;
     int32_t m_rackSlot;
     // Where the stylus holds the dragged tile: the paint draws the tile's top-left corner there

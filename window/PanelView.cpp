@@ -112,7 +112,10 @@ void GraFrame::DrawInfoPanel(wxDC& dc) {
         if (!player) continue;
         const int y = 24 * i;
         const wxColour& colour = i == gra->aktualny ? *kolorAktywnego : *kolorTekstu;
-        const int letters = RackLetterCount(player->stojak);
+        // A letter in the stylus is still the player's: the row counts it, as it did before the
+        // drag, until it lands somewhere.
+        const int letters = RackLetterCount(player->stojak) +
+                            (i == gra->widocznyGracz && m_dragState == kDragging ? 1 : 0);
         DrawRowText(dc, FromCp1250(player->imie) + wxString::Format(L" (%d)", letters), kNameX, y,
                     kNameRoom, colour);
         DrawRowText(dc, wxString::Format(L"%d", static_cast<int>(player->punkty)), kScoreX, y,

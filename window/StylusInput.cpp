@@ -12,8 +12,6 @@
 
 namespace {
 
-enum DragState { kDragging = 0, kPressed = 1, kIdle = 2 };
-
 // Hit zones in client pixels; every bound is strict.
 bool InBoardZone(int x, int y) {
     return x > 0 && x < 240 && y > 0 && y < 240;

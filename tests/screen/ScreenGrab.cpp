@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/evtloop.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -49,6 +51,22 @@ wxImage GrabClientArea(wxWindow* window) {
     // the grab follows the window wherever a window manager has put it.
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
     return GrabScreen(wxRect(origin, window->GetClientSize()));
+}
+
+std::vector<wxImage> GrabEveryFrame(wxWindow* window) {
+    std::vector<wxImage> frames{GrabClientArea(window)};
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int i = 0; i < 25; ++i) {
+        while (loop.Pending()) {
+            loop.Dispatch();
+            frames.push_back(GrabClientArea(window));
+        }
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(8);
+        frames.push_back(GrabClientArea(window));
+    }
+    return frames;
 }
 
 PixelDifference Compare(const wxImage& a, const wxImage& b) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
@@ -18,6 +19,9 @@ void SettleScreen();
 wxImage GrabClientArea(wxWindow* window);
 // A rectangle of the whole screen as the display shows it now.
 wxImage GrabScreen(const wxRect& area);
+// The client area as the display shows it right now, and again after each event that the
+// toolkit hands out until it has nothing left to draw: every frame a person could see.
+std::vector<wxImage> GrabEveryFrame(wxWindow* window);
 
 // The first pixel (row by row) at which two pictures of one size differ, and how many do;
 // an empty answer when they are equal.
