@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/event.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -170,8 +171,10 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         }
         m_dragState = kDragging;
         rack[m_rackSlot] = 0;
-        // Motions and the release outside the window still come here.
-        if (!HasCapture()) CaptureMouse();
+        // Motions and the release outside the window still come here. A Wayland compositor
+        // keeps the pointer with the window its button went down on by itself, and there the
+        // toolkit's own grab fails outright on a desktop without a pointer device.
+        if (wxGetDisplayInfo().type != wxDisplayWayland && !HasCapture()) CaptureMouse();
         m_dragPos = wxPoint(x, y);
         BackBufferDC dc(*this);
         DrawRack(dc);

@@ -8,17 +8,113 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
-#include <wx/evtloop.h>
 #include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+namespace {
+
+bool OnWayland() {
+    return wxGetDisplayInfo().type == wxDisplayWayland;
+}
+
+// The whole screen of the Wayland desktop, as weston-screenshooter writes it into the folder
+// it runs in.
+wxImage WaylandScreen() {
+    char dir[] = "/tmp/pelmora-shot-XXXXXX";
+    if (!mkdtemp(dir)) return wxImage();
+    const pid_t shooter = fork();
+    if (shooter == 0) {
+        if (chdir(dir) == 0) execlp("weston-screenshooter", "weston-screenshooter", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (shooter > 0) waitpid(shooter, &status, 0);
+    wxImage screen;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".png")
+            screen.LoadFile(wxString::FromUTF8(entry.path().c_str()), wxBITMAP_TYPE_PNG);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return screen;
+}
+
+// A Wayland client cannot learn where the desktop put its window. The game window's client
+// area stands where the screen agrees with what the window has drawn (its buffer) at nearly
+// every sampled point: a fault on the screen, a button or the dragged tile is a small part of
+// the window and does not move the place.
+std::map<GraFrame*, wxPoint>& KnownPlaces() {
+    static std::map<GraFrame*, wxPoint> known;
+    return known;
+}
+
+wxPoint FindOnScreen(const wxImage& screen, GraFrame* frame) {
+    // The desktop places a window once and keeps it there: once found, a window is looked
+    // for no more, whatever it shows by then.
+    std::map<GraFrame*, wxPoint>& known = KnownPlaces();
+    const auto found = known.find(frame);
+    if (found != known.end()) return found->second;
+    const wxImage drawn = frame->m_backBuffer->ConvertToImage();
+    std::vector<wxPoint> samples;
+    for (int y = 1; y < drawn.GetHeight(); y += 6)
+        for (int x = 1; x < drawn.GetWidth(); x += 6)
+            samples.push_back(wxPoint(x, y));
+    const int allowed = static_cast<int>(samples.size()) / 8;
+    // A few points spread over the window first, so that most places are given up at once.
+    std::vector<wxPoint> firstLook;
+    for (size_t i = 0; i < samples.size(); i += samples.size() / 40)
+        firstLook.push_back(samples[i]);
+    auto missesAmong = [&](const std::vector<wxPoint>& points, wxPoint at, int bound) {
+        int missed = 0;
+        for (const wxPoint& p : points) {
+            const int sx = at.x + p.x, sy = at.y + p.y;
+            if (screen.GetRed(sx, sy) != drawn.GetRed(p.x, p.y) ||
+                screen.GetGreen(sx, sy) != drawn.GetGreen(p.x, p.y) ||
+                screen.GetBlue(sx, sy) != drawn.GetBlue(p.x, p.y))
+                if (++missed > bound) break;
+        }
+        return missed;
+    };
+    auto misses = [&](wxPoint at) {
+        if (missesAmong(firstLook, at, static_cast<int>(firstLook.size()) / 8) >
+            static_cast<int>(firstLook.size()) / 8)
+            return allowed + 1;
+        return missesAmong(samples, at, allowed);
+    };
+    const wxRect places(0, 0, screen.GetWidth() - drawn.GetWidth() + 1,
+                        screen.GetHeight() - drawn.GetHeight() + 1);
+    wxPoint best(-1, -1);
+    int fewest = allowed + 1;
+    for (int y = 0; y < places.height; ++y)
+        for (int x = 0; x < places.width; ++x) {
+            const int missed = misses(wxPoint(x, y));
+            if (missed < fewest) fewest = missed, best = wxPoint(x, y);
+        }
+    if (best.x < 0) return best;
+    known[frame] = best;
+    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame) KnownPlaces().erase(frame);
+        event.Skip();
+    });
+    return best;
+}
+
+} // namespace
 
 void SettleScreen() {
     // The toolkit draws on its frame clock, a few milliseconds after a change is queued.
@@ -26,10 +122,15 @@ void SettleScreen() {
         DispatchPending();
         wxMilliSleep(8);
     }
-    XSync(wxGetX11Display(), False);
+    if (!OnWayland()) XSync(wxGetX11Display(), False);
 }
 
 wxImage GrabScreen(const wxRect& area) {
+    if (OnWayland()) {
+        const wxImage screen = WaylandScreen();
+        if (!screen.IsOk() || !wxRect(screen.GetSize()).Contains(area)) return wxImage();
+        return screen.GetSubImage(area);
+    }
     Display* display = wxGetX11Display();
     XSync(display, False);
     wxImage image(area.width, area.height);
@@ -47,6 +148,15 @@ wxImage GrabScreen(const wxRect& area) {
 }
 
 wxImage GrabClientArea(wxWindow* window) {
+    if (OnWayland()) {
+        auto* frame = dynamic_cast<GraFrame*>(window);
+        if (!frame) return wxImage();
+        const wxImage screen = WaylandScreen();
+        if (!screen.IsOk()) return wxImage();
+        const wxPoint origin = FindOnScreen(screen, frame);
+        if (origin.x < 0) return wxImage();
+        return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+    }
     // The toolkit asks the X server where the client area's origin lies on the root window, so
     // the grab follows the window wherever a window manager has put it.
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
@@ -58,13 +168,15 @@ std::vector<wxImage> GrabEveryFrame(wxWindow* window) {
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     for (int i = 0; i < 25; ++i) {
+        bool handed = false;
         while (loop.Pending()) {
             loop.Dispatch();
             frames.push_back(GrabClientArea(window));
+            handed = true;
         }
         wxTheApp->ProcessIdle();
         wxMilliSleep(8);
-        frames.push_back(GrabClientArea(window));
+        if (handed) frames.push_back(GrabClientArea(window));
     }
     return frames;
 }
