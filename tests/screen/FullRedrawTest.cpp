@@ -176,6 +176,21 @@ class FullRedraw : public ::testing::Test {
         Expect(action);
         ExpectHeldTile(where, action);
     }
+    // A letter lifted and carried step by step, the display checked at each.
+    struct Step {
+        wxPoint to;
+        Held where;
+        const char* action;
+    };
+    template <size_t n>
+    void CarryAlong(wxPoint from, const Step (&steps)[n], const std::string& lifted) {
+        Lift(from);
+        ExpectDuringTheDrag(Held::Floating, lifted);
+        for (const Step& step : steps) {
+            CarryTo(step.to);
+            ExpectDuringTheDrag(step.where, step.action);
+        }
+    }
     void Press(wxWindow* button) { turnflow::Click(frame_, button->GetId()); }
     // The first slot of the shown rack that holds the letter.
     static int SlotOf(char letter) {
@@ -436,11 +451,6 @@ TEST_F(FullRedraw, DuringADragAndWhenItIsAbandoned) {
     ASSERT_EQ(plansza[8][8].litera, 'o');
     Expect("a tile laid in the centre");
 
-    struct Step {
-        wxPoint to;
-        Held where;
-        const char* action;
-    };
     // Board view: free squares, the laid tile, straight from a free square onto a rack letter,
     // out of the window and back below the board.
     const Step boardSteps[] = {
@@ -451,12 +461,7 @@ TEST_F(FullRedraw, DuringADragAndWhenItIsAbandoned) {
         {wxPoint(300, 120), Held::OutOfSight, "carried out of the window"},
         {wxPoint(58, 250), Held::Floating, "carried back below the board"},
     };
-    Lift(RackSlot(0));
-    ExpectDuringTheDrag(Held::Floating, "a letter lifted from the rack");
-    for (const Step& step : boardSteps) {
-        CarryTo(step.to);
-        ExpectDuringTheDrag(step.where, step.action);
-    }
+    CarryAlong(RackSlot(0), boardSteps, "a letter lifted from the rack");
     LetGo();
     Expect("let go below the board after the whole way");
 
@@ -473,12 +478,7 @@ TEST_F(FullRedraw, DuringADragAndWhenItIsAbandoned) {
         {RackSlot(6), Held::Floating, "carried onto a rack letter in the panel"},
         {wxPoint(120, 400), Held::OutOfSight, "carried below the window"},
     };
-    Lift(RackSlot(3));
-    ExpectDuringTheDrag(Held::Floating, "a letter lifted in the panel");
-    for (const Step& step : panelSteps) {
-        CarryTo(step.to);
-        ExpectDuringTheDrag(step.where, step.action);
-    }
+    CarryAlong(RackSlot(3), panelSteps, "a letter lifted in the panel");
     LetGo();
     Expect("let go below the window");
 
