@@ -1,17 +1,9 @@
 // A game of computer players is played inside the handler that starts it, and the window shows
 // only what its paint draws: the game must still be watched move by move, from the empty board
 // on, and not appear only when it is over.
-#include "app/ProgramData.h"
-#include "computer/ComputerTurn.h"
-#include "game/Board.h"
-#include "game/Gra.h"
-#include "tests/rules/TurnFlowSupport.h"
-#include "tests/screen/ScreenGrab.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/GraFrame.h"
-#include "window/Pictures.h"
+#include "tests/screen/ComputerGame.h"
 
-#include <gtest/gtest.h>
+#include "tests/screen/ScreenGrab.h"
 
 #include <string>
 #include <vector>
@@ -49,17 +41,14 @@ int TilesOnTheBoard() {
     return tiles;
 }
 
-TEST(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
-    if (!LoadDefaultDictionary()) GTEST_SKIP() << kNoDefaultDictionary;
-    const bool hadSquareNames = nazwyPol[0] != nullptr;
-    if (!hadSquareNames) BuildSquareFileNames();
+TEST_F(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
     struct Seen {
         int tiles;
         int differing;
         wxPoint first;
     };
     std::vector<Seen> seen;
-    auto search = [&seen](turnflow::ObservedKomputer*) {
+    Searching = [&seen] {
         // The handler has not returned since the game began: what the display shows now is
         // what the game put there on its own.
         GraFrame* frame = graFrame;
@@ -77,19 +66,7 @@ TEST(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
         if (s.differing) SaveShot(wxBitmap(shown), "computer-game-behind.png");
         seen.push_back(s);
     };
-    turnflow::NewGameOf({turnflow::MakePlayer(4, "Komputer IV", search),
-                         turnflow::MakePlayer(4, "Komputer IV", search)});
-    turnflow::Redeal(gra, 7);
-    gra->aktualny = 0;
-    gra->widocznyGracz = FirstRackShown(gra);
-
-    // As the start button does it: the window shown and drawn, and the first computer's turn
-    // played at once, before the window has reached the display.
-    graFrame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
-                            wxSize(kClientWidth, kClientHeight));
-    graFrame->Show(true);
-    graFrame->Redraw(true);
-    ComputerTurn(gra);
+    Start();
 
     ASSERT_TRUE(graFrame->m_gameOver);
     ASSERT_GE(seen.size(), 4u);
@@ -101,8 +78,6 @@ TEST(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
             << ", " << seen[i].first.y << ")";
     // Once the handler returns, the end of the game is shown as a full redraw shows it.
     EXPECT_TRUE(ShowsAFullRedraw(graFrame, "the end of a game of computers"));
-    turnflow::CloseGameWindow();
-    if (!hadSquareNames) FreeSquareFileNames();
 }
 
 } // namespace

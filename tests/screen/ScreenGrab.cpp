@@ -21,6 +21,7 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
@@ -161,6 +162,37 @@ wxImage GrabClientArea(wxWindow* window) {
     // the grab follows the window wherever a window manager has put it.
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
     return GrabScreen(wxRect(origin, window->GetClientSize()));
+}
+
+void AskTheDesktopToClose(wxTopLevelWindow* topLevel) {
+    Display* display = wxGetX11Display();
+    XSync(display, False);
+    const wxPoint at = topLevel->GetScreenPosition();
+    const std::string title = topLevel->GetTitle().utf8_string();
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return;
+    Window target = 0;
+    for (unsigned i = 0; i < count && !target; ++i) {
+        XWindowAttributes attributes;
+        char* name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && attributes.x == at.x && attributes.y == at.y &&
+            XFetchName(display, children[i], &name) && name && title == name)
+            target = children[i];
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    if (!target) return;
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = target;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, target, False, NoEventMask, &close);
+    XFlush(display);
 }
 
 std::vector<wxImage> GrabEveryFrame(wxWindow* window) {

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 class GraFrame;
+class wxTopLevelWindow;
 class wxWindow;
 
 // Lets the toolkit finish every drawing it has queued (its redraws run from the event loop).
@@ -22,6 +23,10 @@ wxImage GrabScreen(const wxRect& area);
 // The client area as the display shows it right now, and again after each event that the
 // toolkit hands out until it has nothing left to draw: every frame a person could see.
 std::vector<wxImage> GrabEveryFrame(wxWindow* window);
+
+// Sends a top-level window of the program the desktop's request to close it, as a window
+// manager's close box does (X11 only).
+void AskTheDesktopToClose(wxTopLevelWindow* topLevel);
 
 // The first pixel (row by row) at which two pictures of one size differ, and how many do;
 // an empty answer when they are equal.
