@@ -1,5 +1,6 @@
-// Drawing of the board view and of the window as a whole. Every operation draws on the device
-// context it is given, so one operation serves an off-screen buffer and the window alike.
+// Drawing of the board view and of the window as a whole, and the paint that puts it on the
+// window. Every operation draws on the device context it is given (the window's back buffer, or
+// any bitmap) and marks the part of the window it covers for the next paint.
 #include "window/GraFrame.h"
 
 #include "app/ProgramData.h"
@@ -7,10 +8,7 @@
 #include "game/Gra.h"
 #include "window/WindowDrawing.h"
 
-#include <algorithm>
-
 #include <wx/bitmap.h>
-#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
