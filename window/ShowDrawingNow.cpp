@@ -49,8 +49,8 @@ class CloseRequestsHeld : public wxEventFilter {
 };
 
 // Hands out what the window system has queued for drawing: paints, and the showing and placing
-// of windows. A click or a key waits for the event loop, and so do timers, the program's own
-// queued calls and idle work, so nothing of the game runs in between.
+// of windows. A click or a key waits for the event loop, and so do the program's own queued
+// calls and idle work, so nothing of the game runs in between.
 void YieldToPaints() {
     CloseRequestsHeld held;
     // No event loop runs yet when a test drives the window itself.
