@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,8 @@ void HeadlessWeston::SetUp() {
     weston_ = fork();
     ASSERT_GE(weston_, 0);
     if (weston_ == 0) {
+        // A test program that crashes takes its desktop with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
