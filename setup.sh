@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 mode=${1:-play}
 
 packages=(cmake make g++ libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wpolish libx11-dev)
+          xvfb xauth fonts-dejavu-core wpolish libx11-dev weston)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
