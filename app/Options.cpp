@@ -134,10 +134,17 @@ void StMenu::OnTlo(wxCommandEvent&) {
     if (!ChooseFile(this, kBackgroundMessage, kBackgroundFolder, "*.JPG", kBackgroundCaption,
                     &chosen))
         return;
+    // A picture the program refuses (too large, damaged) is not taken: saved, it would bring its
+    // box back at every start and every game. The refusal is reported where the picture is read.
+    wxBitmap* picture = LoadPictureFile(chosen.c_str(), true);
+    if (!picture->IsOk()) {
+        delete picture;
+        return;
+    }
     m_noPaint = 1;
     ReplacePath(&plikTla, chosen.c_str());
     delete m_background;
-    m_background = LoadPictureFile(plikTla, true);
+    m_background = picture;
     m_noPaint = 0;
     Refresh(true);
 }

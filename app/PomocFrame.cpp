@@ -6,8 +6,9 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <cwchar>
-#include <unordered_map>
+#include <cctype>
+#include <cwctype>
+#include <string>
 #include <vector>
 
 #include <wx/ffile.h>
@@ -19,150 +20,177 @@ const char kHelpPage[] = "Program Files\\Tobrel's Pelmora Rideva PL\\./html/pomo
 
 namespace {
 
-bool IsCdataElement(const wxString& name) {
-    return name == L"SCRIPT" || name == L"STYLE";
+// Tag and attribute names are ASCII; the page's other characters are never part of one.
+bool IsNameChar(wxUniChar c) {
+    return c.IsAscii() && std::isalnum(static_cast<unsigned char>(c.GetValue()));
 }
 
-// Whether the parser's handlers take a tag for the one named: they know a tag by its name up
-// to a "/".
-bool Names(const std::wstring& name, const wchar_t* handled) {
-    const size_t n = std::wcslen(handled);
-    return name.compare(0, n, handled) == 0 && (name.size() == n || name[n] == L'/');
+wchar_t LowerAscii(wxUniChar c) {
+    const wchar_t w = static_cast<wchar_t>(c.GetValue());
+    return w >= L'A' && w <= L'Z' ? w - L'A' + L'a' : w;
 }
 
-// A preformatted block: the parser takes its content again as a page of its own, with a tag
-// for each line end.
-bool IsPreformatted(const std::wstring& name) {
-    return Names(name, L"PRE");
+bool IsSpace(wxUniChar c) {
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
 }
 
-// The library lays out each level of nested lists twice over for the one above it: a list
-// level weighs as much as many levels of other tags.
-constexpr long kListLevelWeight = 20;
-
-long Weight(const std::wstring& name) {
-    return Names(name, L"UL") || Names(name, L"OL") || Names(name, L"LI") ? kListLevelWeight : 1;
+// The name that begins at at: its letters and digits, in lower case.
+std::wstring NameAt(const wxString& page, size_t at, size_t end) {
+    std::wstring name;
+    while (at < end && IsNameChar(page[at]) && name.size() < 16)
+        name.push_back(LowerAscii(page[at++]));
+    return name;
 }
 
-bool StartsTag(wxUniChar c) {
-    return c == L'<' || c == L'\n' || c == L'\r';
+bool StartsWith(const wxString& page, size_t at, const wchar_t* text) {
+    for (; *text; ++text, ++at)
+        if (at >= page.length() || LowerAscii(page[at]) != *text) return false;
+    return true;
+}
+
+// The blocks whose nesting is bounded, each closed only by an end tag of its own name.
+enum Block { kUl, kOl, kDl, kPre, kBlocks };
+
+int BlockNamed(const std::wstring& name) {
+    if (name == L"ul") return kUl;
+    if (name == L"ol") return kOl;
+    if (name == L"dl") return kDl;
+    if (name == L"pre") return kPre;
+    return kBlocks;
+}
+
+// An attribute value with its character references (&#65; &#x41;) replaced by their characters,
+// as the view reads it.
+std::wstring DecodeValue(const std::wstring& value) {
+    std::wstring out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != L'&' || i + 2 >= value.size() || value[i + 1] != L'#') {
+            out.push_back(value[i]);
+            continue;
+        }
+        size_t j = i + 2;
+        const bool hex = value[j] == L'x' || value[j] == L'X';
+        if (hex) ++j;
+        unsigned long code = 0;
+        const size_t digits = j;
+        for (; j < value.size() && (hex ? std::iswxdigit(value[j]) : std::iswdigit(value[j])); ++j)
+            code = std::min(code * (hex ? 16 : 10) + (std::iswdigit(value[j])
+                                                          ? value[j] - L'0'
+                                                          : std::towlower(value[j]) - L'a' + 10),
+                            0x10FFFFUL);
+        if (j == digits) {
+            out.push_back(value[i]);
+            continue;
+        }
+        out.push_back(static_cast<wchar_t>(code));
+        i = j < value.size() && value[j] == L';' ? j : j - 1;
+    }
+    return out;
+}
+
+// The number a value begins with (after white space and a sign), or -1 when it begins with none;
+// a number past what any bound needs counts as that much.
+long LeadingNumber(const std::wstring& value) {
+    size_t i = 0;
+    while (i < value.size() && std::iswspace(value[i]))
+        ++i;
+    if (i < value.size() && (value[i] == L'+' || value[i] == L'-')) ++i;
+    if (i >= value.size() || !std::iswdigit(value[i])) return -1;
+    long number = 0;
+    for (; i < value.size() && std::iswdigit(value[i]); ++i)
+        number = std::min(number * 10 + (value[i] - L'0'), 1000000L);
+    return number;
+}
+
+// Checks the attributes of the tag text [from, to): every "name = value" in it, wherever the
+// "=" stands, so that nothing the view might read as an attribute escapes the check. Each
+// character is looked at a bounded number of times, however the tag is made.
+bool AttributesAcceptable(const wxString& page, size_t from, size_t to) {
+    size_t checked = from; // the text before it belongs to attributes already checked
+    for (size_t eq = from; eq < to; ++eq) {
+        if (page[eq] != L'=') continue;
+        size_t n = eq;
+        while (n > checked && IsSpace(page[n - 1]))
+            --n;
+        size_t nameStart = n;
+        while (nameStart > checked && IsNameChar(page[nameStart - 1]))
+            --nameStart;
+        std::wstring name;
+        for (size_t k = nameStart; k < n; ++k)
+            name.push_back(LowerAscii(page[k]));
+        size_t v = eq + 1;
+        while (v < to && IsSpace(page[v]))
+            ++v;
+        std::wstring value;
+        if (v < to && (page[v] == L'"' || page[v] == L'\'')) {
+            const wxUniChar quote = page[v++];
+            while (v < to && page[v] != quote)
+                value.push_back(static_cast<wchar_t>(page[v++].GetValue()));
+        } else {
+            while (v < to && !IsSpace(page[v]))
+                value.push_back(static_cast<wchar_t>(page[v++].GetValue()));
+        }
+        if (name == L"background") return false;
+        const long number = LeadingNumber(DecodeValue(value));
+        const long bound = name == L"colspan" || name == L"rowspan" ? kMaxHelpSpan : kMaxHelpNumber;
+        if (number > bound) return false;
+        // An "=" inside the value is part of it, not another attribute.
+        checked = v;
+        eq = v > eq ? v - 1 : eq;
+    }
+    return true;
 }
 
 } // namespace
 
-long HtmlNestingDepth(const wxString& page) {
-    // The scan follows the window library's own tag scan: a tag is "<" up to the first ">",
-    // named by its first 255 characters up to a space; comments ("<!--" up to "-->") are no
-    // tags; and an ending tag closes the latest open tag of its name that no ending tag has
-    // closed yet, however many others lie between. Only a tag so closed holds its content, so
-    // the parser nests no deeper than the most such spans that cover one point. Where the
-    // parser may take text again in another way (the content of a preformatted block, a
-    // script or style block), every tag start there counts as one level more.
-    //
-    // The library's scan itself takes quadratic time on some pages (each ending tag searches
-    // back through every tag before it for its opening one, each unclosed script block searches
-    // to the end of the page): its steps are counted too, and a page past their bound counts as
-    // nested without end.
+bool HelpPageAcceptable(const wxString& page) {
     const size_t end = page.length();
-    long long steps = 0;
-    std::vector<long> starts(end + 1, 0); // tag starts before each position
+    if (end > static_cast<size_t>(kMaxHelpPageBytes)) return false;
+    long lines = 0;
     for (size_t i = 0; i < end; ++i)
-        starts[i + 1] = starts[i] + (StartsTag(page[i]) ? 1 : 0);
-    struct Tag {
-        size_t at;
-        bool preformatted;
-        long weight;
-    };
-    std::vector<Tag> tags;
-    std::vector<long> change; // by tag number: levels that begin there
-    std::unordered_map<std::wstring, std::vector<size_t>> unclosed; // name -> tag numbers
-    for (size_t pos = 0; pos < end; ++pos) {
-        if (page[pos] != L'<') continue;
-        if (pos + 3 < end && page[pos + 1] == L'!' && page[pos + 2] == L'-' &&
-            page[pos + 3] == L'-') {
-            // A comment runs to "--", any white space, then ">", or to the end of the page.
-            size_t p = pos + 3;
-            int dashes = 0;
-            while (++p < end) {
-                const wxUniChar d = page[p];
-                if ((d == L' ' || d == L'\n' || d == L'\r' || d == L'\t') && dashes >= 2) continue;
-                if (d == L'>' && dashes >= 2) break;
-                dashes = d == L'-' ? dashes + 1 : 0;
-            }
-            pos = std::min(p, end - 1);
-            continue;
+        if (page[i] == L'\n' || (page[i] == L'\r' && (i + 1 == end || page[i + 1] != L'\n')))
+            ++lines;
+    if (lines > kMaxHelpLines) return false;
+
+    // A start tag of a list or pre block counts wherever its "<" stands, even inside a comment
+    // or another tag. An end tag closes one of its own name only where the view certainly takes
+    // it for one: at the start of a tag, before any comment, script or style block, which the
+    // view may take to hide end tags. Whatever else the view does, it nests no deeper.
+    long tags = 0;
+    int open[kBlocks] = {};
+    bool endTagsClose = true;
+    size_t tagEnd = 0; // just past the ">" of the tag begun last; a "<" before it is inside it
+    for (size_t i = 0; i < end; ++i) {
+        if (page[i] != L'<') continue;
+        if (++tags > kMaxHelpTags) return false;
+        if (StartsWith(page, i + 1, L"!--") || StartsWith(page, i + 1, L"script") ||
+            StartsWith(page, i + 1, L"style"))
+            endTagsClose = false;
+        const bool closing = i + 1 < end && page[i + 1] == L'/';
+        const size_t nameAt = i + (closing ? 2 : 1);
+        const std::wstring name = NameAt(page, nameAt, end);
+        if (name == L"img" || name == L"frame" || name == L"object" || name == L"embed")
+            return false;
+        const size_t afterName = nameAt + name.size();
+        const bool atTagStart = i >= tagEnd;
+        if (atTagStart) {
+            size_t close = page.find(L'>', i);
+            tagEnd = close == wxString::npos ? end : close + 1;
+            if (!AttributesAcceptable(page, nameAt, tagEnd)) return false;
         }
-        const size_t start = pos++;
-        std::wstring name;
-        while (pos < end && name.size() < 255 && page[pos] != L'>' && !wxIsspace(page[pos]))
-            name.push_back(static_cast<wchar_t>(wxToupper(page[pos++])));
-        while (pos < end && page[pos] != L'>')
-            ++pos;
-        const size_t number = tags.size();
-        tags.push_back({start, IsPreformatted(name), Weight(name)});
-        change.push_back(0);
-        if (start + 1 < end && page[start + 1] == L'/') {
-            auto found = unclosed.find(name.substr(1));
-            if (found == unclosed.end() || found->second.empty()) {
-                steps += static_cast<long long>(number) + 1;
-                if (steps > kMaxHtmlScanSteps) return kTooCostly;
-                continue;
-            }
-            const size_t opened = found->second.back();
-            steps += static_cast<long long>(number - opened) + 1;
-            if (steps > kMaxHtmlScanSteps) return kTooCostly;
-            found->second.pop_back();
-            const long inner =
-                tags[opened].preformatted ? starts[start] - starts[tags[opened].at + 1] : 0;
-            change[opened] += tags[opened].weight + inner;
-            change[number] -= tags[opened].weight + inner;
-            continue;
+        const int block = BlockNamed(name);
+        if (block == kBlocks || (afterName < end && IsNameChar(page[afterName]))) continue;
+        if (!closing) {
+            ++open[block];
+            if (open[kUl] + open[kOl] + open[kDl] > kMaxHelpListNesting ||
+                open[kPre] > kMaxHelpPreNesting)
+                return false;
+        } else if (endTagsClose && atTagStart && open[block] > 0 &&
+                   (afterName >= end || IsSpace(page[afterName]) || page[afterName] == L'>')) {
+            --open[block];
         }
-        unclosed[name].push_back(number);
-        if (!IsCdataElement(name)) continue;
-        // A script or style block: its text up to the ending tag is no tags.
-        const size_t resume = pos;
-        bool closed = false;
-        while (pos < end) {
-            while (pos + 1 < end && (page[pos] != L'<' || page[pos + 1] != L'/'))
-                ++pos;
-            if (page[pos] == L'<') ++pos;
-            size_t matched = 0;
-            while (pos < end && matched < name.size()) {
-                const wxUniChar d = page[pos];
-                if (d == L'>' || d == L'<') break;
-                if (static_cast<wchar_t>(wxToupper(d)) == name[matched])
-                    ++matched;
-                else if (!(d == L' ' || d == L'\n' || d == L'\r' || d == L'\t'))
-                    matched = 0;
-                ++pos;
-            }
-            if (matched == name.size()) {
-                pos = pos - name.size() - 3;
-                closed = true;
-                break;
-            }
-            ++pos;
-        }
-        steps += static_cast<long long>(pos - resume);
-        if (steps > kMaxHtmlScanSteps) return kTooCostly;
-        if (closed)
-            change[number] += starts[pos + 1] - starts[resume];
-        else
-            pos = resume;
     }
-    // A preformatted block never closed takes the rest of the page as its content.
-    for (const auto& open : unclosed)
-        for (size_t number : open.second)
-            if (tags[number].preformatted)
-                change[number] += starts[end] - starts[tags[number].at + 1];
-    long depth = 0;
-    long deepest = 0;
-    for (long step : change) {
-        depth += step;
-        deepest = std::max(deepest, depth);
-    }
-    return deepest;
+    return true;
 }
 
 namespace {
@@ -210,9 +238,9 @@ bool ShowHtmlFile(wxHtmlWindow* view, const char* devicePath) {
     // Both the search for the declared encoding and the view parse the page: each text they
     // parse is measured first.
     const wxString raw(bytes.data(), wxConvISO8859_1, bytes.size());
-    if (HtmlNestingDepth(raw) > kMaxHelpNesting) return refuse();
+    if (!HelpPageAcceptable(raw)) return refuse();
     const wxString page = DecodePage(bytes, raw);
-    if (HtmlNestingDepth(page) > kMaxHelpNesting) return refuse();
+    if (!HelpPageAcceptable(page)) return refuse();
     return view->SetPage(page);
 }
 

@@ -22,24 +22,31 @@ class PomocFrame : public wxFrame {
 // The help page, in device form.
 extern const char kHelpPage[];
 
-// What a help page may cost. The window library's HTML parser recurses once for each level of
-// nested tags and has no bound of its own: a page nested thousands deep overflows the stack,
-// and lists nested a few dozen deep take minutes to lay out. Our page is 5 KB and nests 5
-// deep, two of them a list.
-constexpr long kMaxHelpPageBytes = 1024 * 1024;
-constexpr long kMaxHelpNesting = 500;
-constexpr long long kMaxHtmlScanSteps = 20 * 1000 * 1000;
-constexpr long kTooCostly = 0x7fffffffL;
+// What a help page may cost. The window library's HTML view has no bounds of its own: tags nested
+// thousands deep overflow its stack, a few dozen nested lists or preformatted blocks take it
+// minutes, table spans and pictures take it gigabytes. The rule the view is held to:
+//
+// A help page is shown only when it is at most 64 KB long, has at most 2,000 tags (every "<"
+// counts) and 2,000 lines, nests its lists (ul, ol, dl) at most 8 deep and its pre blocks not at
+// all (an unclosed one counting as open), holds no number over 1,000 in an attribute (over 2 in
+// colspan or rowspan) and loads nothing (no img, frame, object, embed or background); any other
+// page is refused as damaged.
+//
+// Our page is under 5 KB, with under 200 tags, about 100 lines and four lists, none nested.
+constexpr long kMaxHelpPageBytes = 64 * 1024;
+constexpr long kMaxHelpTags = 2000;
+constexpr long kMaxHelpLines = 2000;
+constexpr int kMaxHelpListNesting = 8;
+constexpr int kMaxHelpPreNesting = 1;
+constexpr long kMaxHelpNumber = 1000;
+constexpr long kMaxHelpSpan = 2;
 
-// How deep the window library's parser may nest for the page: a bound found by a linear scan,
-// never below what the parser would reach, in which a level of a list counts as 20. kTooCostly when
-// the library's own scan of the tags would take more than kMaxHtmlScanSteps steps.
-long HtmlNestingDepth(const wxString& page);
+// True when the page text keeps the rule above (its length is checked on the file).
+bool HelpPageAcceptable(const wxString& page);
 
 // Shows an HTML file (device path) in view. The page is read and decoded in the encoding it
 // declares (Windows-1250 when it declares none) rather than by the file's name, which the
-// desktop may map to a type the view would show as plain text. False when it cannot be read,
-// is longer than kMaxHelpPageBytes or nests deeper than kMaxHelpNesting; the view is then
-// empty, and a page refused for its size or nesting is reported as damaged, in the log where
-// the window library reports a page it cannot open.
+// desktop may map to a type the view would show as plain text. False when it cannot be read or
+// breaks the rule above; the view is then empty, and a page that breaks the rule is reported as
+// damaged, in the log where the window library reports a page it cannot open.
 bool ShowHtmlFile(wxHtmlWindow* view, const char* devicePath);

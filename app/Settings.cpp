@@ -31,9 +31,12 @@ const char kStyleDamaged[] = "Plik stylu jest uszkodzony.";
 const char kStylePathTooLong[] = "Ścieżka w pliku stylu jest za długa.";
 const char kStyleBoardLookTooLong[] = "Nazwa katalogu planszy w pliku stylu jest za długa.";
 const char kStyleBoardLookMissing[] = "Katalog planszy z pliku stylu nie istnieje.";
+const char kStyleBoardLookIncomplete[] =
+    "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone.";
 
-// Shown in the window library's error box, as the library reports a file it cannot write.
-const char kCannotSaveSettings[] = "Nie można zapisać pliku ustawień '%s'.";
+// Shown in the window library's error box, as the library reports a file it cannot write: the
+// file, then the system's reason.
+const char kCannotSaveSettings[] = "Nie można zapisać pliku ustawień '%s'. %s.";
 
 // Reads as much of the layout as the file holds.
 size_t ReadRecord(wxFFile& file, unsigned char* buffer, size_t size) {
@@ -73,17 +76,12 @@ char** PathSlot(int which) {
     }
 }
 
-// A board look is a folder of pictures: without it every square and tile of every game would
-// be drawn black.
-bool BoardLookFound(const char* devicePath) {
-    return wxDirExists(DevicePathToWx(devicePath));
-}
-
 // True when a path of the settings file is taken: stored whole and sound, and for the board
-// look a folder that is there.
+// look a folder that holds its pictures (without them every square and tile of every game would
+// be drawn black).
 bool PathTaken(const ConfigRecord& record, ConfigPath which) {
     if (!PathUsable(record, which)) return false;
-    return which != kPathBoardLook || BoardLookFound(record.path[which]);
+    return which != kPathBoardLook || BoardLookComplete(record.path[which]);
 }
 
 } // namespace
@@ -134,10 +132,11 @@ int StMenu::SaveConfig() {
     // Never written in place: an interrupted write would leave an empty file, which resets the
     // seats and paths at the next start.
     const wxString path = DevicePathToWx(kSettingsFile);
-    if (ReplaceFile(path, &record, sizeof record)) return 0;
+    int error = 0;
+    if (ReplaceFile(path, &record, sizeof record, &error)) return 0;
     // The old file is whole, but the names and choices of now are not in it: the player must
-    // know before relying on them at the next start.
-    wxLogError(wxString::FromUTF8(kCannotSaveSettings), path);
+    // know before relying on them at the next start, and why, to mend it.
+    wxLogError(wxString::FromUTF8(kCannotSaveSettings), path, SystemErrorText(error));
     return 1;
 }
 
@@ -219,7 +218,10 @@ void StMenu::OnStyl(wxCommandEvent&) {
         refusal = kStyleBoardLookTooLong;
         break;
     }
-    if (!refusal && !BoardLookFound(record.path[kPathBoardLook])) refusal = kStyleBoardLookMissing;
+    if (!refusal && !BoardLookComplete(record.path[kPathBoardLook]))
+        refusal = wxDirExists(DevicePathToWx(record.path[kPathBoardLook]))
+                      ? kStyleBoardLookIncomplete
+                      : kStyleBoardLookMissing;
     if (refusal) {
         m_noPaint = 0;
         ShowMessage(this, wxString::FromUTF8(refusal), wxString::FromUTF8(kStyleCaption));

@@ -60,8 +60,10 @@ template <typename T> void DeleteAndClear(T*& p) {
 
 wxBitmap* LoadPictureFile(const char* devicePath, bool background) {
     wxImage image;
-    if (devicePath) LoadJpegPicture(DevicePathToWx(devicePath), &image);
-    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
+    if (devicePath && background)
+        LoadBackgroundPicture(DevicePathToWx(devicePath), kClientWidth, kClientHeight, &image);
+    else if (devicePath)
+        LoadJpegPicture(DevicePathToWx(devicePath), &image);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 

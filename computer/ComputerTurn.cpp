@@ -81,6 +81,9 @@ void ChooseExchange(GraFrame* frame, Gracz* mover) {
 
 void ComputerTurn(Gra* game) {
     GraFrame* frame = graFrame;
+    // The turn is played inside the handler that handed it over; the player watches the game
+    // as it stands while the computer thinks.
+    frame->ShowDrawingNow();
     if (frame->m_placedCount > 0) {
         if (frame->AllWordsValid())
             frame->AcceptMove();

@@ -2,22 +2,14 @@
 
 #include "platform/Platform.h"
 
-#include <clocale>
-#include <cstring>
-
-#include <locale.h>
-
-#include <wx/intl.h>
 #include <wx/arrstr.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
 namespace {
-
-// The C library's messages are catalogued under its English texts.
-const wxChar kSystemDomain[] = L"libc";
 
 class ErrorBoxLog : public wxLogGui {
   private:
@@ -49,14 +41,6 @@ void UsePolish() {
     wxTranslations::Set(translations);
     translations->SetLanguage(wxLANGUAGE_POLISH);
     translations->AddStdCatalog();
-    translations->AddCatalog(kSystemDomain);
-}
-
-wxString SystemErrorText(int error) {
-    // The reason in the C library's own English, the key of its catalogue, whatever the locale.
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const char* english = plain ? strerror_l(error, plain) : std::strerror(error);
-    return wxGetTranslation(wxString::FromUTF8(english), kSystemDomain);
 }
 
 wxLog* NewErrorBoxLog() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -19,6 +21,33 @@ bool IsFrameHeader(unsigned char marker) {
 
 unsigned Word(const unsigned char* p) {
     return static_cast<unsigned>(p[0]) << 8 | p[1];
+}
+
+long decodedPictures = 0;
+
+// A file as it is now: another file, or the same one written again, differs in one of these.
+struct FileIdentity {
+    wxString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified = {};
+
+    bool operator==(const FileIdentity& o) const {
+        return path == o.path && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+bool IdentityOf(const wxString& path, FileIdentity* identity) {
+    struct stat st;
+    if (stat(path.fn_str(), &st) != 0) return false;
+    identity->path = path;
+    identity->device = st.st_dev;
+    identity->inode = st.st_ino;
+    identity->size = st.st_size;
+    identity->modified = st.st_mtim;
+    return true;
 }
 
 } // namespace
@@ -86,5 +115,32 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
         return false;
     }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
+    ++decodedPictures;
     return image->LoadFile(stream, wxBITMAP_TYPE_JPEG, -1) && image->IsOk();
+}
+
+bool LoadBackgroundPicture(const wxString& path, int width, int height, wxImage* image) {
+    // A photo of 50 megapixels takes seconds and hundreds of megabytes to decode: once for the
+    // start window and every game window is enough. Only a picture that loaded is kept, so that
+    // a refused one is reported each time it is asked for.
+    static FileIdentity keptFile;
+    static wxImage kept;
+    FileIdentity file;
+    const bool known = IdentityOf(path, &file);
+    if (known && kept.IsOk() && file == keptFile && kept.GetWidth() <= width &&
+        kept.GetHeight() <= height) {
+        *image = kept;
+        return true;
+    }
+    if (!LoadJpegPicture(path, image)) return false;
+    KeepTopLeft(image, width, height);
+    if (known) {
+        keptFile = file;
+        kept = *image;
+    }
+    return true;
+}
+
+long DecodedPictureCount() {
+    return decodedPictures;
 }

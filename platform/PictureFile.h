@@ -9,8 +9,11 @@
 class wxImage;
 class wxString;
 
-// The most pixels of a picture the program decodes: 256 MB at four bytes a pixel, which takes a
-// 50-megapixel photo (8192 x 6144). A side of 65535 pixels is refused unless the other is tiny.
+// The most pixels of a picture the program decodes: 64 Mi, which takes a 50-megapixel photo
+// (8192 x 6144). The decoded picture takes three bytes a pixel, 192 MB at the bound; on the way
+// the decoder takes as much again for a baseline file and about three times as much for a
+// progressive one (580 MB for 8192 x 8192, 430 MB for 8192 x 6144, measured). A side of 65535
+// pixels is refused unless the other is tiny.
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // The largest file read for one picture: a camera's JPEG of 50 megapixels at its finest
 // quality stays well below it.
@@ -26,6 +29,14 @@ bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* heig
 // library reports a picture it cannot find or decode, and the player sees it in the library's
 // error box.
 bool LoadJpegPicture(const wxString& path, wxImage* image);
+
+// Loads a background: the picture of LoadJpegPicture, of which only the top-left width x height
+// is kept (KeepTopLeft). The background last loaded is kept, so that the start window and every
+// game window take it without decoding it again; a file changed since is read anew.
+bool LoadBackgroundPicture(const wxString& path, int width, int height, wxImage* image);
+
+// For tests: how many pictures have been decoded since the program started.
+long DecodedPictureCount();
 
 // Keeps no more of a picture than its top-left width x height. A background is tiled from the
 // window's corner, so a picture larger than the window shows only that part; a camera photo

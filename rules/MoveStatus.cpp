@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include <wx/bmpbuttn.h>
-#include <wx/dcclient.h>
 
 namespace {
 
@@ -63,7 +62,7 @@ void GraFrame::UpdateMoveStatus() {
         SetStatusCaption(PlayerCaption(shown->imie));
     } else if (m_blanksPlaced > m_blanksChosen) {
         refuse(Cp1250Text(GameText::kChooseBlank1), Cp1250Text(GameText::kChooseBlank2));
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         DrawBlankChooser(dc);
     } else if (!gra->pierwszyRuch) {
         if (!TilesInLine()) {
@@ -97,10 +96,9 @@ void GraFrame::UpdateMoveStatus() {
     }
 
     if (!m_boardView) {
-        // The whole width above the chooser: a message line in a desktop face runs past x 120,
-        // and nothing but the panel's own texts and the bag is drawn there.
-        WindowDC window(this);
-        FillWithBackground(*this, window, 0, 0, kClientWidth, 147);
+        // The panel clears its whole text strip first: a message line in a desktop face runs
+        // past x 120.
+        BackBufferDC window(*this);
         DrawInfoPanel(window);
     }
 }

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <wx/bmpbuttn.h>
-#include <wx/dcclient.h>
 
 namespace {
 
@@ -93,7 +92,7 @@ int32_t GraFrame::HitRackOrTakeBack(int32_t x, int32_t y) {
     plansza[square.x][square.y].litera = 0;
     UpdateMoveStatus();
     {
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         DrawBoard(dc);
     }
     return slot;
@@ -115,7 +114,7 @@ void GraFrame::PutLetterOnBoard(int32_t x, int32_t y) {
             OnInne(none);
         }
         if (!m_boardView) {
-            WindowDC dc(this);
+            BackBufferDC dc(*this);
             DrawBlankChooser(dc);
         }
     }
@@ -159,7 +158,7 @@ void GraFrame::TakeBackLastTile() {
         ClearBlank(square.x, square.y);
         if (m_blanksPlaced > 0) --m_blanksPlaced;
         if (!m_boardView) {
-            WindowDC dc(this);
+            BackBufferDC dc(*this);
             if (m_blanksPlaced > m_blanksChosen) {
                 DrawBlankChooser(dc);
             } else {
@@ -179,12 +178,12 @@ void GraFrame::UnselectExchangeTile(int32_t i) {
     ReturnToRack(m_exchangeRow[i]);
     m_exchangeRow[i] = 0;
     --m_exchangeCount;
-    WindowDC dc(this);
+    BackBufferDC dc(*this);
     DrawExchangeRow(dc);
 }
 
 void GraFrame::UpdateExchangeButton() {
     m_btnWymien->Enable(m_exchangeCount >= 1);
-    WindowDC dc(this);
+    BackBufferDC dc(*this);
     DrawExchangeRow(dc);
 }

@@ -18,7 +18,6 @@
 #include <limits>
 
 #include <wx/bmpbuttn.h>
-#include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -103,6 +102,7 @@ void GraFrame::HandOnToNextPlayer() {
     }
     if (gra->gracze[SeatBefore(gra, gra->aktualny)]->komputer && gra->liczbaLudzi == 0) {
         Redraw(false);
+        ShowDrawingNow();
         wxMilliSleep(kComputerPauseMs);
     }
     ComputerTurn(gra);
@@ -185,7 +185,7 @@ void GraFrame::AcceptMove() {
     RefillRack(gra, mover->stojak);
 
     {
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         DrawBoard(dc);
         DrawInfoPanel(dc);
     }
@@ -198,6 +198,8 @@ void GraFrame::ChallengeMove() {
     m_markPlaced = 0;
     const int moverSeat = SeatBefore(gra, gra->aktualny);
     Gracz* mover = gra->gracze[moverSeat];
+    // The verdict is read over the board that holds the challenged move.
+    ShowDrawingNow();
 
     if (AllWordsValid()) {
         ShowChallengeResult(Cp1250Text(GameText::kUpheldCaption),
@@ -216,7 +218,7 @@ void GraFrame::ChallengeMove() {
         HandOnToNextPlayer();
         ResetTurnState();
         {
-            WindowDC dc(this);
+            BackBufferDC dc(*this);
             DrawBoard(dc);
             DrawRack(dc);
             DrawExchangeRow(dc);
@@ -260,7 +262,7 @@ void GraFrame::ChallengeMove() {
     ResetTurnState();
     m_exchangeTarget = -1;
     {
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         DrawBoard(dc);
         DrawRack(dc);
         DrawExchangeRow(dc);

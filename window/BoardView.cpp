@@ -1,5 +1,6 @@
-// Drawing of the board view and of the window as a whole. Every operation draws on the device
-// context it is given, so one operation serves an off-screen buffer and the window alike.
+// Drawing of the board view and of the window as a whole, and the paint that puts it on the
+// window. Every operation draws on the device context it is given (the window's back buffer, or
+// any bitmap) and marks the part of the window it covers for the next paint.
 #include "window/GraFrame.h"
 
 #include "app/ProgramData.h"
@@ -7,13 +8,9 @@
 #include "game/Gra.h"
 #include "window/WindowDrawing.h"
 
-#include <algorithm>
-
 #include <wx/bitmap.h>
-#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dragimag.h>
 
 namespace {
 
@@ -50,19 +47,21 @@ int TileLeft(int x) {
     return 16 * x - 15;
 }
 
+// The parts of the window that each drawing covers.
+const wxRect kBoardArea(0, 0, 240, 240);
+const wxRect kRackArea(120, 244, 120, 26);
+const wxRect kExchangeRowArea(123, 218, 7 * 16, 16);
+
+wxRect SquareArea(int x, int y) {
+    return wxRect(SquareLeft(x), SquareLeft(y), 16, 16);
+}
+
 } // namespace
 
 void DrawPicture(wxDC& dc, const wxBitmap* bitmap, int x, int y) {
     // A picture that never loaded, or loaded without pixels, leaves what is under it.
-    if (bitmap && bitmap->IsOk() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0) {
+    if (bitmap && bitmap->IsOk() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0)
         dc.DrawBitmap(*bitmap, x, y, false);
-        MarkDrawn(dc, x, y, bitmap->GetWidth(), bitmap->GetHeight());
-    }
-}
-
-void MarkDrawn(wxDC& dc, int x, int y, int w, int h) {
-    dc.CalcBoundingBox(x, y);
-    dc.CalcBoundingBox(x + w, y + h);
 }
 
 const wxBitmap* TilePicture(const GraFrame& frame, char letter) {
@@ -103,7 +102,7 @@ void GraFrame::DrawBackground(wxDC& dc) {
                 dc.DrawBitmap(*tile, x, y, false);
         wxCoord left = 0, top = 0, width = 0, height = 0;
         dc.GetClippingBox(&left, &top, &width, &height);
-        MarkDrawn(dc, left, top, std::min<int>(width, w - left), std::min<int>(height, h - top));
+        RefreshRect(wxRect(left, top, width, height), false);
     }
     dc.DestroyClippingRegion();
 }
@@ -126,8 +125,8 @@ void GraFrame::DrawBoard(wxDC& dc) {
         }
     }
     dc.Blit(0, 0, 240, 240, &board, 0, 0, wxCOPY, false);
-    MarkDrawn(dc, 0, 0, 240, 240);
     board.SelectObject(wxNullBitmap);
+    RefreshRect(kBoardArea, false);
 }
 
 void GraFrame::DrawExchangeRow(wxDC& dc) {
@@ -138,6 +137,7 @@ void GraFrame::DrawExchangeRow(wxDC& dc) {
         if (letter == 0 && m_exchangeTarget == i) letter = m_dragLetter;
         if (letter != 0) DrawPicture(dc, TilePicture(*this, letter), 124 + 16 * i, 219);
     }
+    RefreshRect(kExchangeRowArea, false);
 }
 
 void GraFrame::DrawRack(wxDC& dc) {
@@ -149,6 +149,7 @@ void GraFrame::DrawRack(wxDC& dc) {
     const Gracz* mover = gra->gracze[gra->aktualny];
     if (!mover || mover->komputer) return;
     const Gracz* shown = gra->gracze[gra->widocznyGracz];
+    RefreshRect(kRackArea, false);
     wxDCClipper clip(dc, 120, 244, 120, 60);
     DrawPicture(dc, m_bmpRack, 120, 244);
     if (!shown) return;
@@ -170,68 +171,35 @@ void GraFrame::DrawDragHover(wxDC& dc, int x, int y) {
     if (!m_boardView) return;
     const int hx = m_hoverSquare->x;
     const int hy = m_hoverSquare->y;
-    if (x == hx && y == hy) {
-        if (hx > 0 && !CanDropAt(hx, hy)) ShowDragImage(*this, dc);
-        return;
-    }
+    // The stylus stays on its square: the square shows what it showed. Whether the tile floats
+    // over it follows from the drag's state (DragTileFloats).
+    if (x == hx && y == hy) return;
     if (x > 0) {
         DrawPicture(dc, SquarePicture(*this, x, y), SquareLeft(x), SquareLeft(y));
         DrawPicture(dc, SquareTilePicture(*this, x, y), TileLeft(x), TileLeft(y));
+        RefreshRect(SquareArea(x, y), false);
     }
     if (hx > 0) {
-        if (CanDropAt(hx, hy)) {
-            DrawPicture(dc, TilePicture(*this, m_dragLetter), TileLeft(hx), TileLeft(hy));
-            return;
-        }
-        DrawPicture(dc, SquareTilePicture(*this, hx, hy), TileLeft(hx), TileLeft(hy));
-        ShowDragImage(*this, dc);
+        // Over a free square the tile stands in place; over a tile it floats above it.
+        const wxBitmap* tile =
+            CanDropAt(hx, hy) ? TilePicture(*this, m_dragLetter) : SquareTilePicture(*this, hx, hy);
+        DrawPicture(dc, tile, TileLeft(hx), TileLeft(hy));
+        RefreshRect(SquareArea(hx, hy), false);
     }
 }
 
-namespace {
+BackBufferDC::BackBufferDC(GraFrame& frame) : wxMemoryDC(*frame.m_backBuffer) {}
 
-wxBitmap& WindowPicture(GraFrame& frame) {
-    if (!frame.m_windowPicture)
-        frame.m_windowPicture = new wxBitmap(kClientWidth, kClientHeight, -1);
-    return *frame.m_windowPicture;
-}
-
-} // namespace
-
-WindowDC::WindowDC(GraFrame* frame) : wxMemoryDC(WindowPicture(*frame)), frame_(frame) {}
-
-WindowDC::~WindowDC() {
-    CopyToWindow();
+BackBufferDC::~BackBufferDC() {
     SelectObject(wxNullBitmap);
-}
-
-void WindowDC::CopyToWindow() {
-    // A pixel of margin: a text's shading may reach a pixel past the extent it reports.
-    wxRect drawn(wxPoint(MinX() - 1, MinY() - 1), wxPoint(MaxX(), MaxY()));
-    const bool anything = MaxX() > MinX() && MaxY() > MinY();
-    ResetBoundingBox();
-    drawn.Intersect(wxRect(0, 0, kClientWidth, kClientHeight));
-    if (!anything || drawn.IsEmpty() || !frame_->m_painted) return;
-    {
-        wxClientDC window(frame_);
-        window.Blit(drawn.x, drawn.y, drawn.width, drawn.height, this, drawn.x, drawn.y, wxCOPY,
-                    false);
-    }
-    for (wxWindow* child : frame_->GetChildren())
-        if (child->IsShown() && dynamic_cast<wxBitmapButton*>(child) &&
-            child->GetRect().Intersects(drawn))
-            child->Refresh();
-}
-
-void ShowDragImage(GraFrame& frame, wxDC& dc) {
-    if (auto* window = dynamic_cast<WindowDC*>(&dc)) window->CopyToWindow();
-    if (frame.m_dragImage) frame.m_dragImage->Show();
 }
 
 void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
     if (withBackground) frame.DrawBackground(dc);
     frame.RefreshChooserArea(dc);
     frame.DrawBoard(dc);
+    // A tile held over a free square stands in it.
+    frame.DrawDragHover(dc, -1, -1);
     frame.DrawRack(dc);
     frame.DrawExchangeRow(dc);
     frame.DrawInfoPanel(dc);
@@ -239,27 +207,17 @@ void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
 
 void GraFrame::OnPaint(wxPaintEvent&) {
     m_painted = 1;
-    if (!buforEkranu.IsOk()) {
-        wxPaintDC paint(this);
-        return;
-    }
-    wxMemoryDC screen(buforEkranu);
-    ComposeWindow(*this, screen, true);
-    {
-        // The window's picture follows the paint, so that the drawing between paints builds on
-        // what the window shows.
-        wxMemoryDC picture(WindowPicture(*this));
-        picture.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
-    }
     wxPaintDC paint(this);
-    paint.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
+    // The toolkit clips the paint to the parts marked since the last one.
+    if (m_backBuffer && m_backBuffer->IsOk()) paint.DrawBitmap(*m_backBuffer, 0, 0, false);
+    // The floating tile lies over what the buffer holds and is never part of it, so that
+    // nothing needs putting back where it passed.
+    if (DragTileFloats())
+        DrawPicture(paint, TilePicture(*this, m_dragLetter), m_dragPos.x, m_dragPos.y);
 }
 
 void GraFrame::Redraw(bool withBackground) {
-    if (!buforEkranu.IsOk()) return;
-    wxMemoryDC screen(buforEkranu);
-    ComposeWindow(*this, screen, withBackground);
-    WindowDC window(this);
-    window.Blit(0, 0, kClientWidth, kClientHeight, &screen, 0, 0, wxCOPY, false);
-    MarkDrawn(window, 0, 0, kClientWidth, kClientHeight);
+    BackBufferDC buffer(*this);
+    ComposeWindow(*this, buffer, withBackground);
+    Refresh(false);
 }

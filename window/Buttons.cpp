@@ -2,7 +2,6 @@
 
 #include "window/WindowDrawing.h"
 #include <wx/bmpbuttn.h>
-#include <wx/dcclient.h>
 
 // Every button first ends a drag in progress: a press that reaches a button while the stylus
 // holds a letter (the keyboard, another input device) must not lose it.
@@ -52,14 +51,14 @@ void GraFrame::OnGo(wxCommandEvent&) {
 
 void GraFrame::OnInne(wxCommandEvent&) {
     // Also called in the middle of a drop (a blank laid in the board view); the drop has ended
-    // the drag image by then, so nothing is abandoned there.
+    // the drag by then, so nothing is abandoned there.
     AbandonDrag();
     m_boardView = 1 - m_boardView;
     if (m_boardView) {
         m_btnPas->Hide();
         m_btnWymien->Hide();
         m_btnZamknij->Hide();
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         dc.SetClippingRegion(0, 0, 240, 240);
         DrawBoard(dc);
         dc.DestroyClippingRegion();

@@ -5,12 +5,13 @@
 #include "game/Board.h"
 #include "rules/GameTexts.h"
 #include "window/Pictures.h"
+#include "window/WindowDrawing.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
-#include <wx/dragimag.h>
 #include <wx/menu.h>
 
 namespace {
@@ -64,6 +65,7 @@ wxBEGIN_EVENT_TABLE(GraFrame, wxFrame)
     EVT_LEAVE_WINDOW(GraFrame::OnMouse)
     EVT_ENTER_WINDOW(GraFrame::OnMouse)
     EVT_MOUSEWHEEL(GraFrame::OnMouse)
+    EVT_MOUSE_CAPTURE_LOST(GraFrame::OnMouseCaptureLost)
     EVT_BUTTON(ID_PAS, GraFrame::OnPas)
     EVT_BUTTON(ID_POLOZ, GraFrame::OnPoloz)
     EVT_BUTTON(ID_WYMIEN, GraFrame::OnWymien)
@@ -101,12 +103,13 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_dragState = 2;
     m_pressPos = wxPoint(0, 0);
     m_rackSlot = -1;
-    m_dragImage = nullptr;
+    m_dragPos = wxPoint(0, 0);
     m_hoverSquare = new wxPoint(-1, -1);
     m_dragLetter = 'A';
     m_boardView = 0;
+    m_backBuffer = nullptr;
     m_painted = 0;
-    m_windowPicture = nullptr;
+    m_awaitedFirstPaint = 0;
 
     // A closed game window that the window library has not destroyed yet still holds the
     // game-wide buffers; they pass to this window, and the old one leaves them alone.
@@ -122,6 +125,12 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     FreeTileFileNames();
     BuildTileFileNames();
     LoadBitmaps();
+    // The window's first paint, whenever it comes, shows the game as it stands.
+    m_backBuffer = new wxBitmap(kClientWidth, kClientHeight, -1);
+    {
+        BackBufferDC buffer(*this);
+        ComposeWindow(*this, buffer, true);
+    }
 
     auto button = [this](int id, int picture, int x, int y, int w, int h) {
         return new PictureButton(this, id, *m_bmpButtons[picture], wxPoint(x, y), wxSize(w, h));
@@ -153,11 +162,8 @@ GraFrame::~GraFrame() {
     // While this window's game is still the running one, the game-wide buffers are its own;
     // once a newer window has taken over they belong to that window.
     const bool current = gra == m_game;
-    // A window closed in the middle of a drag still holds the drag image.
-    if (m_dragImage) {
-        m_dragImage->EndDrag();
-        DeleteAndClear(m_dragImage);
-    }
+    // A window closed in the middle of a drag still holds the pointer.
+    if (HasCapture()) ReleaseMouse();
     if (current) {
         FreeLineBuffer();
         FreeBoardSets();
@@ -180,7 +186,7 @@ GraFrame::~GraFrame() {
     for (wxBitmap*& b : m_bmpButtons)
         DeleteAndClear(b);
     DeleteAndClear(m_hoverSquare);
-    DeleteAndClear(m_windowPicture);
+    DeleteAndClear(m_backBuffer);
     for (int i = 0; i < kAlphabetSize; ++i) {
         DeleteAndClear(m_bmpTiles[i]);
         DeleteAndClear(m_bmpBlankTiles[i]);

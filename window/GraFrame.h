@@ -6,15 +6,13 @@
 
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
-// After the frame's headers: it needs the library's settings, and on this platform it
-// makes wxDragImage the generic drag image.
-#include <wx/dragimag.h>
 
 struct Gra;
 class wxBitmap;
 class wxBitmapButton;
 class wxDC;
 class wxMenuBar;
+class wxMouseCaptureLostEvent;
 class wxMouseEvent;
 class wxPaintEvent;
 
@@ -28,6 +26,9 @@ enum {
     ID_INNE = 5025,
     ID_ZAMKNIJ = 5026,
 };
+
+// The states of the stylus in m_dragState.
+enum DragState { kDragging = 0, kPressed = 1, kIdle = 2 };
 
 // The command id with which the handheld's shell asked a window to close.
 constexpr int kShellOkCommand = 1;
@@ -54,18 +55,21 @@ class GraFrame : public wxFrame {
     wxPoint m_blankPos[2];
 
     // --- Window state (window/) ---
-    int32_t m_dragState; // 2 idle, 1 pressed on a tile, 0 dragging
+    int32_t m_dragState; // DragState: 2 idle, 1 pressed on a tile, 0 dragging
     wxPoint m_pressPos;
     int32_t m_rackSlot;
-    wxDragImage* m_dragImage;
+    // Where the stylus holds the dragged tile: the paint draws the tile's top-left corner there
+    // while it floats (window/StylusInput.cpp).
+    wxPoint m_dragPos;
     wxPoint* m_hoverSquare;
     unsigned char m_boardView; // 1 board view, 0 panel view
-    // Set by the window's first paint. Until then the display does not show the window where
-    // it will stand, and nothing may be drawn onto it outside a paint.
+    // What the window shows beneath its buttons. Every drawing, whole or in part, goes here and
+    // marks the part it changed for the next paint; the paint alone puts it on the window.
+    wxBitmap* m_backBuffer;
+    // Set by the window's first paint; until then the window has not reached the display.
     unsigned char m_painted;
-    // What the window shows beneath its buttons: the drawing outside a paint is done here and
-    // copied to the window (window/WindowDrawing.h). Made with the window's first drawing.
-    wxBitmap* m_windowPicture;
+    // Whether the game has already waited once for that first paint (ShowDrawingNow).
+    unsigned char m_awaitedFirstPaint;
     char m_dragLetter;
     char* m_msgLine1;
     char* m_msgLine2;
@@ -136,6 +140,9 @@ class GraFrame : public wxFrame {
     void DrawDragHover(wxDC& dc, int x, int y);
     void OnPaint(wxPaintEvent& event);
     void Redraw(bool withBackground);
+    // Puts what has been drawn on the display before the caller goes on: for the turns that a
+    // handler plays without returning to the event loop (window/ShowDrawingNow.cpp).
+    void ShowDrawingNow();
 
     // --- Panel view, prompts and caption (window/PanelView.cpp) ---
     void DrawInfoPanel(wxDC& dc);
@@ -150,6 +157,12 @@ class GraFrame : public wxFrame {
     // Ends a drag or a press in progress, the letter back in the rack slot it came from, so
     // that a button's action never sees a letter that is on its way somewhere.
     void AbandonDrag();
+    // Whether the dragged tile floats under the stylus, drawn by the paint, rather than standing
+    // in the square or exchange slot that would take it.
+    bool DragTileFloats() const;
+    // Where the paint draws the floating tile; empty while it does not float.
+    wxRect FloatingTileArea() const;
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
 
     // --- Buttons (window/Buttons.cpp) ---
     void OnPoloz(wxCommandEvent& event);

@@ -12,7 +12,6 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/colour.h>
-#include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
@@ -57,10 +56,11 @@ constexpr int kRowGap = 3;
 constexpr int kBagX = 191;
 constexpr int kScoreRoom = kNameX - kRowGap - kScoreX;
 constexpr int kNameRoom = kBagX - kRowGap - kNameX;
-// The player area that is cleared before the rows are drawn: up to the bag, so that a long
-// row leaves nothing behind when it becomes shorter.
-constexpr int kPlayerAreaWidth = kBagX - 1;
-constexpr int kPlayerAreaHeight = 148;
+// The panel's texts and the bag stand in the top strip, which is cleared whole before they are
+// drawn: a row or a message line that becomes shorter leaves nothing behind, and a line drawn
+// again is never drawn over itself.
+constexpr int kPanelTextWidth = 240;
+constexpr int kPanelTextHeight = 148;
 
 void DrawRowText(wxDC& dc, const wxString& text, int x, int y, int room, const wxColour& colour) {
     UseFont(dc, kRowPointSize, colour);
@@ -106,13 +106,16 @@ void GraFrame::DrawInfoPanel(wxDC& dc) {
     dc.DrawText(prompt, kPromptX, 247);
     if (m_boardView) return;
 
-    FillWithBackground(*this, dc, 0, 0, kPlayerAreaWidth, kPlayerAreaHeight);
+    FillWithBackground(*this, dc, 0, 0, kPanelTextWidth, kPanelTextHeight);
     for (int i = 0; i < gra->liczbaGraczy; ++i) {
         const Gracz* player = gra->gracze[i];
         if (!player) continue;
         const int y = 24 * i;
         const wxColour& colour = i == gra->aktualny ? *kolorAktywnego : *kolorTekstu;
-        const int letters = RackLetterCount(player->stojak);
+        // A letter in the stylus is still the player's: the row counts it, as it did before the
+        // drag, until it lands somewhere.
+        const int letters = RackLetterCount(player->stojak) +
+                            (i == gra->widocznyGracz && m_dragState == kDragging ? 1 : 0);
         DrawRowText(dc, FromCp1250(player->imie) + wxString::Format(L" (%d)", letters), kNameX, y,
                     kNameRoom, colour);
         DrawRowText(dc, wxString::Format(L"%d", static_cast<int>(player->punkty)), kScoreX, y,
@@ -133,6 +136,7 @@ void GraFrame::DrawInfoPanel(wxDC& dc) {
 
 void GraFrame::DrawBlankChooser(wxDC& dc) {
     if (m_boardView) return;
+    RefreshRect(wxRect(15, 147, 8 * 14, 4 * 14), false);
     int k = 0;
     for (int i = 0; i < kAlphabetSize; ++i) {
         const char letter = IndexToLetter(i);
@@ -149,7 +153,7 @@ void GraFrame::ShowAcceptPrompt() {
     }
     m_btnPoloz->Hide();
     m_btnInne->Hide();
-    WindowDC dc(this);
+    BackBufferDC dc(*this);
     DrawBoard(dc);
     std::snprintf(m_prompt, 100, "%s", Cp1250Text(GameText::kAcceptPrompt));
     dc.SetClippingRegion(3, 242, 240, 30);
@@ -164,7 +168,7 @@ void GraFrame::ShowTurnBar() {
     m_prompt[0] = 0;
     m_btnTak->Hide();
     m_btnNie->Hide();
-    WindowDC dc(this);
+    BackBufferDC dc(*this);
     dc.SetClippingRegion(3, 242, 240, 30);
     m_btnPoloz->Show();
     m_btnInne->Show();

@@ -5,12 +5,16 @@
 #include "platform/PictureFile.h"
 #include "window/GraFrame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 char* nazwyPol[kSquarePictures];
 char* nazwyPlytek[kAlphabetSize];
@@ -57,9 +61,9 @@ char PolishBase(char letter) {
     }
 }
 
-void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
-    const size_t n = std::strlen(katalogPlanszy ? katalogPlanszy : "");
-    char* work = JoinPath(katalogPlanszy, pattern);
+void BuildLetterNames(char** names, const char* folder, const char* pattern, int faceOffset) {
+    const size_t n = std::strlen(folder ? folder : "");
+    char* work = JoinPath(folder, pattern);
     for (int i = 0; i < kAlphabetSize; ++i) {
         char letter = IndexToLetter(i);
         char base = PolishBase(letter);
@@ -67,7 +71,7 @@ void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
         if (n + faceOffset < kPathBuffer - 1)
             work[n + faceOffset] = LetterToUpper(base ? base : letter);
         if (LetterToUpper(letter) == ' ')
-            names[i] = JoinPath(katalogPlanszy, "/blank.JPG");
+            names[i] = JoinPath(folder, "/blank.JPG");
         else
             names[i] = strdup(work);
     }
@@ -77,8 +81,10 @@ void BuildLetterNames(char** names, const char* pattern, int faceOffset) {
 wxBitmap* LoadPicture(wxImage& image, const char* path, bool background = false) {
     // A picture that cannot be read leaves an empty bitmap, which draws nothing.
     image.Destroy();
-    if (path) LoadJpegPicture(DevicePathToWx(path), &image);
-    if (background) KeepTopLeft(&image, kClientWidth, kClientHeight);
+    if (path && background)
+        LoadBackgroundPicture(DevicePathToWx(path), kClientWidth, kClientHeight, &image);
+    else if (path)
+        LoadJpegPicture(DevicePathToWx(path), &image);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
 
@@ -97,8 +103,38 @@ void FreeSquareFileNames() {
 }
 
 void BuildTileFileNames() {
-    BuildLetterNames(nazwyPlytek, "/plA.JPG", 3);
-    BuildLetterNames(nazwyBlankow, "/plbA.JPG", 4);
+    BuildLetterNames(nazwyPlytek, katalogPlanszy, "/plA.JPG", 3);
+    BuildLetterNames(nazwyBlankow, katalogPlanszy, "/plbA.JPG", 4);
+}
+
+bool BoardLookComplete(const char* folder) {
+    std::vector<std::string> names;
+    for (const char* square : kSquareNames) {
+        char* name = JoinPath(folder, square);
+        names.push_back(name);
+        std::free(name);
+    }
+    char* tiles[kAlphabetSize];
+    char* blanks[kAlphabetSize];
+    BuildLetterNames(tiles, folder, "/plA.JPG", 3);
+    BuildLetterNames(blanks, folder, "/plbA.JPG", 4);
+    for (int i = 0; i < kAlphabetSize; ++i) {
+        // The pictures LoadBitmaps loads: those of the letters with tiles.
+        if (LetterTileCount(IndexToLetter(i)) > 0) {
+            names.push_back(tiles[i]);
+            names.push_back(blanks[i]);
+        }
+        std::free(tiles[i]);
+        std::free(blanks[i]);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    // The folder is refused as a whole: what is wrong in it is not the player's to read here.
+    wxLogNull quiet;
+    wxImage image;
+    for (const std::string& name : names)
+        if (!LoadJpegPicture(DevicePathToWx(name.c_str()), &image)) return false;
+    return true;
 }
 
 void FreeTileFileNames() {

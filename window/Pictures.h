@@ -12,6 +12,10 @@ extern char* nazwyPol[kSquarePictures];
 extern char* nazwyPlytek[kAlphabetSize];
 extern char* nazwyBlankow[kAlphabetSize];
 
+// True when the board-look folder (device path) holds every picture a game window loads from
+// it, each one loading; without them the board and its tiles would be drawn black.
+bool BoardLookComplete(const char* folder);
+
 void BuildSquareFileNames();
 void FreeSquareFileNames();
 void BuildTileFileNames();

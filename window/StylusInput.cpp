@@ -8,12 +8,10 @@
 #include "window/WindowDrawing.h"
 
 #include <wx/bitmap.h>
-#include <wx/dcclient.h>
 #include <wx/event.h>
+#include <wx/utils.h>
 
 namespace {
-
-enum DragState { kDragging = 0, kPressed = 1, kIdle = 2 };
 
 // Hit zones in client pixels; every bound is strict.
 bool InBoardZone(int x, int y) {
@@ -51,14 +49,6 @@ wxPoint SquareUnder(int x, int y) {
     return wxPoint(x / 16 + 1, y / 16 + 1);
 }
 
-// After a drag has ended, wherever the letter went. The toolkit's drag image does not put back
-// what lay under it, neither where it was last shown nor everywhere it passed between the
-// squares, the rack and the exchange row; only the whole window drawn again from the game's
-// state leaves nothing of the drag on the display.
-void ClearDragTraces(GraFrame& frame) {
-    frame.Redraw(true);
-}
-
 } // namespace
 
 void GraFrame::OnMouse(wxMouseEvent& event) {
@@ -72,7 +62,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
         if (MoveTileToEnd(x / 16 + 1, y / 16 + 1)) {
             TakeBackLastTile();
             UpdateMoveStatus();
-            WindowDC dc(this);
+            BackBufferDC dc(*this);
             DrawRack(dc);
             DrawBoard(dc);
             RefreshChooserArea(dc);
@@ -83,7 +73,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 UnselectExchangeTile(slot);
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                WindowDC dc(this);
+                BackBufferDC dc(*this);
                 DrawRack(dc);
                 DrawExchangeRow(dc);
                 DrawInfoPanel(dc);
@@ -107,7 +97,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                 m_rackSlot = free;
                 UpdateExchangeButton();
                 UpdateMoveStatus();
-                WindowDC dc(this);
+                BackBufferDC dc(*this);
                 DrawInfoPanel(dc);
             } else {
                 const int cell = ChooserCellAt(x, y);
@@ -118,7 +108,7 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
                     plansza[square.x][square.y].literaBlanka = ChooserLetter(cell);
                     ++m_blanksChosen;
                     UpdateMoveStatus();
-                    WindowDC dc(this);
+                    BackBufferDC dc(*this);
                     RefreshChooserArea(dc);
                     DrawBoard(dc);
                 }
@@ -134,108 +124,124 @@ void GraFrame::OnMouse(wxMouseEvent& event) {
 
     if (type == wxEVT_LEFT_UP && m_dragState == kPressed) {
         // A tap: the letter never left the rack.
-        WindowDC dc(this);
+        BackBufferDC dc(*this);
         DrawRack(dc);
         m_dragState = kIdle;
-        m_dragImage = nullptr;
         return;
     }
 
     if (type == wxEVT_LEFT_UP && m_dragState == kDragging) {
         // The drop goes where the last motion left the targets, not where the stylus rose.
-        m_dragImage->EndDrag();
-        delete m_dragImage;
-        m_dragImage = nullptr;
+        const wxRect floating = FloatingTileArea();
+        if (HasCapture()) ReleaseMouse();
         const wxPoint hover = *m_hoverSquare;
         *m_hoverSquare = wxPoint(-1, -1);
+        m_dragState = kIdle;
+        RefreshRect(floating, false);
         if (hover.x > 0 && CanDropAt(hover.x, hover.y)) {
             PutLetterOnBoard(hover.x, hover.y);
+            BackBufferDC dc(*this);
+            DrawDragHover(dc, hover.x, hover.y);
         } else if (m_exchangeTarget >= 0) {
             m_exchangeRow[m_exchangeTarget] = m_dragLetter;
             m_exchangeTarget = -1;
             ++m_exchangeCount;
             UpdateExchangeButton();
             UpdateMoveStatus();
+            BackBufferDC dc(*this);
+            DrawInfoPanel(dc);
         } else {
             rack[m_rackSlot] = m_dragLetter;
+            BackBufferDC dc(*this);
+            DrawRack(dc);
         }
-        m_dragState = kIdle;
         m_rackSlot = -1;
-        ClearDragTraces(*this);
         return;
     }
 
     if (type != wxEVT_MOTION || !event.ButtonIsDown(wxMOUSE_BTN_ANY)) return;
 
     if (m_dragState == kPressed) {
-        // The first motion with the stylus held starts the drag, however short.
-        m_dragState = kDragging;
-        rack[m_rackSlot] = 0;
+        // The first motion with the stylus held starts the drag, however short. A letter
+        // without a picture has nothing to carry and stays in the rack.
         const wxBitmap* picture = TilePicture(*this, m_dragLetter);
-        if (picture && picture->IsOk()) m_dragImage = new wxDragImage(*picture, wxNullCursor);
-        if (!m_dragImage || !m_dragImage->BeginDrag(wxPoint(0, 0), this, false, nullptr)) {
-            delete m_dragImage;
-            m_dragImage = nullptr;
-            rack[m_rackSlot] = m_dragLetter;
+        if (!picture || !picture->IsOk()) {
             m_dragState = kIdle;
             return;
         }
-        m_dragImage->Move(wxPoint(x, y));
-        WindowDC dc(this);
+        m_dragState = kDragging;
+        rack[m_rackSlot] = 0;
+        // Motions and the release outside the window still come here. A Wayland compositor
+        // keeps the pointer with the window its button went down on by itself, and there the
+        // toolkit's own grab fails outright on a desktop without a pointer device.
+        if (wxGetDisplayInfo().type != wxDisplayWayland && !HasCapture()) CaptureMouse();
+        m_dragPos = wxPoint(x, y);
+        BackBufferDC dc(*this);
         DrawRack(dc);
-        ShowDragImage(*this, dc);
+        RefreshRect(FloatingTileArea(), false);
         return;
     }
 
     if (m_dragState != kDragging) return;
-    m_dragImage->Hide();
-    WindowDC dc(this);
+    const wxRect floatedBefore = FloatingTileArea();
+    BackBufferDC dc(*this);
     if (m_boardView && InBoardZone(x, y)) {
         const wxPoint previous = *m_hoverSquare;
         *m_hoverSquare = SquareUnder(x, y);
         DrawDragHover(dc, previous.x, previous.y);
-        dc.CopyToWindow();
-        m_dragImage->Move(wxPoint(x, y));
-        return;
-    }
-
-    bool keepHidden = false;
-    const int over = InRackZone(x, y) ? (x - 126) / 16 : -1;
-    const int exchangeSlot = ExchangeSlotAt(x, y);
-    if (over >= 0 && rack[over] != 0) {
-        if (over != m_rackSlot) {
-            // The empty place moves to the slot under the stylus; the letters between shift.
-            for (int s = m_rackSlot; s < over; ++s)
-                rack[s] = rack[s + 1];
-            for (int s = m_rackSlot; s > over; --s)
-                rack[s] = rack[s - 1];
-            rack[over] = 0;
-            m_rackSlot = over;
-            m_dragImage->Hide();
-            DrawRack(dc);
-            ShowDragImage(*this, dc);
-        }
-    } else if (exchangeSlot >= 0) {
-        if (m_exchangeRow[exchangeSlot] == 0) {
-            m_exchangeTarget = exchangeSlot;
-            m_dragImage->Hide();
+    } else {
+        const int over = InRackZone(x, y) ? (x - 126) / 16 : -1;
+        const int exchangeSlot = ExchangeSlotAt(x, y);
+        if (over >= 0 && rack[over] != 0) {
+            if (over != m_rackSlot) {
+                // The empty place moves to the slot under the stylus; the letters between
+                // shift.
+                for (int s = m_rackSlot; s < over; ++s)
+                    rack[s] = rack[s + 1];
+                for (int s = m_rackSlot; s > over; --s)
+                    rack[s] = rack[s - 1];
+                rack[over] = 0;
+                m_rackSlot = over;
+                DrawRack(dc);
+            }
+        } else if (exchangeSlot >= 0) {
+            // An empty slot under the stylus shows the letter; one that holds a letter is no
+            // target.
+            m_exchangeTarget = m_exchangeRow[exchangeSlot] == 0 ? exchangeSlot : -1;
             DrawExchangeRow(dc);
-            keepHidden = true;
-        } else {
+        } else if (m_exchangeTarget >= 0) {
             m_exchangeTarget = -1;
             DrawExchangeRow(dc);
         }
-    } else if (m_exchangeTarget >= 0) {
-        m_exchangeTarget = -1;
-        DrawExchangeRow(dc);
+        const wxPoint previous = *m_hoverSquare;
+        *m_hoverSquare = wxPoint(-1, -1);
+        if (previous.x > 0) DrawDragHover(dc, previous.x, previous.y);
     }
+    m_dragPos = wxPoint(x, y);
+    RefreshRect(floatedBefore, false);
+    RefreshRect(FloatingTileArea(), false);
+}
 
-    const wxPoint previous = *m_hoverSquare;
-    *m_hoverSquare = wxPoint(-1, -1);
-    if (previous.x > 0) DrawDragHover(dc, previous.x, previous.y);
-    if (!keepHidden) ShowDragImage(*this, dc);
-    dc.CopyToWindow();
-    m_dragImage->Move(wxPoint(x, y));
+bool GraFrame::DragTileFloats() const {
+    if (m_dragState != kDragging) return false;
+    // An empty exchange slot that would take the tile shows it.
+    if (m_exchangeTarget >= 0) return false;
+    // So does a free board square under the stylus.
+    const wxPoint& square = *m_hoverSquare;
+    if (m_boardView && square.x > 0 && plansza[square.x][square.y].litera == 0) return false;
+    return true;
+}
+
+wxRect GraFrame::FloatingTileArea() const {
+    if (!DragTileFloats()) return wxRect();
+    const wxBitmap* picture = TilePicture(*this, m_dragLetter);
+    if (!picture || !picture->IsOk()) return wxRect();
+    return wxRect(m_dragPos, picture->GetSize());
+}
+
+void GraFrame::OnMouseCaptureLost(wxMouseCaptureLostEvent&) {
+    // Another program took the pointer in the middle of a drag: the letter goes home.
+    AbandonDrag();
 }
 
 void GraFrame::AbandonDrag() {
@@ -245,15 +251,18 @@ void GraFrame::AbandonDrag() {
         m_rackSlot = -1;
         return;
     }
-    // During a drop the image is already gone and the drop itself places the letter.
-    if (m_dragState != kDragging || !m_dragImage) return;
-    m_dragImage->EndDrag();
-    delete m_dragImage;
-    m_dragImage = nullptr;
+    // During a drop the drag is already over and the drop itself places the letter.
+    if (m_dragState != kDragging) return;
+    RefreshRect(FloatingTileArea(), false);
+    if (HasCapture()) ReleaseMouse();
     gra->gracze[gra->widocznyGracz]->stojak[m_rackSlot] = m_dragLetter;
+    const wxPoint hover = *m_hoverSquare;
     *m_hoverSquare = wxPoint(-1, -1);
     m_exchangeTarget = -1;
     m_dragState = kIdle;
     m_rackSlot = -1;
-    ClearDragTraces(*this);
+    BackBufferDC dc(*this);
+    if (hover.x > 0) DrawDragHover(dc, hover.x, hover.y);
+    DrawExchangeRow(dc);
+    DrawRack(dc);
 }

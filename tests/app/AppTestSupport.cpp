@@ -128,6 +128,13 @@ void AppTest::WritePlainHelpPage() {
     WriteFile(data_.File("html/pomoc.htm"), "<html><body><p>Pomoc</p></body></html>");
 }
 
+void AppTest::CopyBoardLook(const std::string& name) {
+    std::filesystem::create_directories(data_.File(name));
+    std::filesystem::copy(savedRoot_ + "/graf/plansza/rozm", data_.File(name),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 StMenu* AppTest::Open() {
     Close();
     menu_ = new StMenu(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270), wxSYSTEM_MENU);

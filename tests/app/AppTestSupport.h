@@ -48,6 +48,9 @@ class AppTest : public ::testing::Test {
     void CopyFromInstallFolder(const std::string& name);
     // A help page of a few words in the test's data folder.
     void WritePlainHelpPage();
+    // Copies the build's default board look, every picture of it, into the test folder under
+    // another name.
+    void CopyBoardLook(const std::string& name);
 
     TempDir data_;
     StMenu* menu_ = nullptr;

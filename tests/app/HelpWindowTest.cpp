@@ -6,6 +6,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/WxTestMain.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -225,46 +226,105 @@ TEST_F(HelpTest, HelpWindowClosedElsewhereIsForgotten) {
     EXPECT_EQ(HelpWindows(), 1);
 }
 
-// The parser recurses once for each level of nesting: the scan that measures a page before it
-// reaches the parser must find every level the parser would, however the page hides them.
-TEST(HelpPageNesting, ScanFindsEveryLevelTheParserWouldReach) {
+// What the view would do with pages beyond the rule, as seen before it held: overflow its stack,
+// lay out for minutes, take gigabytes. Each such page is refused with the damaged-file message
+// and an empty view; our page and every page within the rule are shown.
+TEST_F(HelpTest, PagesAreShownOnlyWithinTheRule) {
+    std::filesystem::create_directories(data_.File("tlo"));
+    // A picture of a few hundred bytes that claims 20000 x 20000 pixels.
+    std::string huge = ReadFile(data_.File("graf/tlo/tlo2.JPG"));
+    const size_t sof = huge.find("\xff\xc0");
+    ASSERT_NE(sof, std::string::npos);
+    huge.replace(sof + 5, 4, "\x4e\x20\x4e\x20");
+    WriteFile(data_.File("tlo/duzy.jpg"), huge);
+    const std::string picture = data_.File("tlo/duzy.jpg");
+    // 7.8 KB.
+    const std::string lines600 = "<pre>\n" + Repeat("linia tekstu\n", 600) + "</pre>";
     const struct {
         const char* what;
         std::string page;
-        long depth; // the parser's
-        bool exact; // the scan finds just that; otherwise it may find more
+        bool shown;
     } cases[] = {
-        {"plain text", "no tags at all", 0, true},
-        {"nested", Nested(40), 42, true},
-        {"tags without ending tags do not nest", Repeat("<p>a<br>", 50) + Repeat("<li>", 50), 0,
+        {"our page", ReadFile(installed_ + "/html/pomoc.htm"), true},
+        // The forms that hung, crashed or ate memory.
+        {"30,000 unclosed <b>", Repeat("<b>", 30000), false},
+        {"20,000 unclosed <blockquote>", Repeat("<blockquote>", 20000), false},
+        {"8,000 unclosed <table><tr><td>", Repeat("<table><tr><td>", 8000), false},
+        {"<ul><li>x 28 times", Repeat("<ul><li>x", 28), false},
+        {"24 nested <ul>, each <li> unclosed", Repeat("<ul><li>x", 24) + Repeat("</ul>", 24),
+         false},
+        {"colspan and rowspan 100000",
+         "<table><tr><td colspan=100000 rowspan=100000>x</td></tr></table>", false},
+        {"a picture claiming 20000 x 20000", "<p><img src=\"" + picture + "\"></p>", false},
+        {"250,000 <br>", Repeat("<br>", 250000), false},
+        {"a pre block of 600 lines", lines600, true},
+        // The rule's own bounds, each at its figure and one past it.
+        {"64 KB", std::string(64 * 1024, 'a'), true},
+        {"64 KB and a byte", std::string(64 * 1024 + 1, 'a'), false},
+        {"2,000 tags", Repeat("<br>", 2000), true},
+        {"2,001 tags", Repeat("<br>", 2001), false},
+        {"2,000 lines", Repeat("x\n", 2000), true},
+        {"2,001 lines", Repeat("x\r\n", 2000) + "x\r", false},
+        {"lists 8 deep", Repeat("<ul><li>a<ol><li>b<dl><dt>c<dd>d", 2) + "<ul><li>e<ul><li>f",
          true},
-        {"an ending tag closes the latest open tag of its name", "<b><i><b>x</b></i></b>", 3, true},
-        {"crossed tags", "<b><i></b></i>", 2, true},
-        {"a list level weighs 20", "<ul><li><b>x</b></li></ul>", 41, true},
-        {"ending tags hidden in comments", Repeat("<b><!-- </b> -->", 30) + Repeat("</b>", 30), 30,
+        {"lists 9 deep", Repeat("<ul><li>a<ol><li>b<dl><dt>c<dd>d", 3), false},
+        {"lists one after another", Repeat("<ul><li>x</ul><ol><li>y</OL >", 50), true},
+        {"a pre block in a pre block", "<pre>a<pre>b</pre>c</pre>", false},
+        {"two unclosed pre blocks", "<pre>a</pre><pre>b<pre>c", false},
+        {"pre blocks one after another", Repeat("<pre>a\nb</pre>", 100), true},
+        {"numbers up to 1,000",
+         "<table border=1000 width='1000' cellspacing=\" +1000\"><tr>"
+         "<td colspan=2 rowspan=\"2\">x</td></tr></table>",
          true},
-        {"tags hidden in a script", "<script>" + Repeat("<b>", 30) + "</scri pt>", 30, false},
-        {"line ends of a preformatted block",
-         "<pre>" + Repeat("line\n", 30) + Repeat("</br>", 30) + "</pre>", 31, false},
+        {"a number over 1,000", "<hr size=1001>", false},
+        {"a number over 1,000 written with a character reference", "<hr width=\"&#49;001\">",
+         false},
+        {"a number past any integer", "<td rowspan=4294967298>", false},
+        {"colspan over 2", "<table><tr><td colspan=3>x</table>", false},
+        {"rowspan over 2 written in hex", "<table><tr><td rowspan='&#x33;'>x</table>", false},
+        {"colours are no numbers", "<body bgcolor=\"#803000\" text=\"#000000\">x", true},
+        {"a background", "<body background=\"" + picture + "\">x", false},
+        {"a frame", "<frame src=\"x.htm\">", false},
+        {"an object", "<OBJECT data=\"x\">", false},
+        {"an embed", "<embed/src=x>", false},
+        {"an img without a space", "<IMG/src=x>", false},
+        // End tags the view may not take for any: the lists stay open.
+        {"end tags in a comment", Repeat("<ul><li>x", 8) + "<!-- </ul> -->" + "<ol><li>y", false},
+        {"end tags after a comment",
+         Repeat("<ul><li>x", 8) + "<!-- x -->" + Repeat("</ul>", 8) + "<ol><li>y", false},
+        {"end tags in a script",
+         Repeat("<ul><li>x", 8) + "<script>" + Repeat("</ul>", 8) + "</script><ol><li>y", false},
+        {"end tags inside another tag", Repeat("<ul><li>x", 8) + "<a </ul>" + "<ol><li>y", false},
+        {"end tags the view does not match",
+         Repeat("<ul><li>x", 4) + "</ ul></ul/>" + Repeat("<ul><li>x", 5), false},
+        {"a start tag inside another tag", Repeat("<ul><li>x", 8) + "<a <ol>", false},
     };
+    StMenu* menu = Open();
+    const std::string page = DevicePath("html/strona.htm");
+    const wxString damaged =
+        Utf8("Plik pomocy '") + DevicePathToWx(page.c_str()) + Utf8("' jest uszkodzony.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const long found = HtmlNestingDepth(wxString::FromUTF8(c.page.c_str()));
-        if (c.exact)
-            EXPECT_EQ(found, c.depth);
-        else
-            EXPECT_GE(found, c.depth);
+        WriteFile(data_.File("html/strona.htm"), c.page);
+        tpHtml view(menu);
+        RecordingLog log;
+        EXPECT_EQ(ShowHtmlFile(&view, page.c_str()), c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(log.errors.empty());
+        } else {
+            EXPECT_TRUE(view.ToText().Trim().empty());
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0], damaged);
+        }
     }
-    // Each ending tag searches back through every tag before it for its opening one: a page of
-    // unmatched ending tags costs the library's scan quadratic time.
-    EXPECT_EQ(HtmlNestingDepth(wxString::FromUTF8(Repeat("<a></b>", 20000).c_str())), kTooCostly);
 }
 
-TEST_F(HelpTest, InstalledHelpPageIsFarWithinTheBounds) {
+TEST_F(HelpTest, InstalledHelpPageIsFarWithinTheRule) {
     const std::string page = ReadFile(installed_ + "/html/pomoc.htm");
-    EXPECT_LT(page.size() * 50, static_cast<size_t>(kMaxHelpPageBytes));
-    EXPECT_LT(HtmlNestingDepth(wxString(page.data(), wxConvISO8859_1, page.size())) * 5,
-              kMaxHelpNesting);
+    // Room for the page to grow several times over.
+    EXPECT_LT(page.size() * 5, 64u * 1024);
+    EXPECT_LT(std::count(page.begin(), page.end(), '<') * 5, 2000);
+    EXPECT_LT(std::count(page.begin(), page.end(), '\n') * 5, 2000);
 }
 
 // A page nested thousands deep overflowed the stack inside the parser, and a page of hundreds

@@ -155,23 +155,38 @@ TEST_F(OptionsTest, OptionsAndOkSwitchPagesAndOkWritesTheSettings) {
     EXPECT_EQ(ReadFile(SettingsPath()).size(), 713u);
 }
 
+// A picture the program refuses is not taken: the background and the saved settings keep the
+// one before, and the refusal is reported.
 TEST_F(OptionsTest, BackgroundChooserChangesTheBackgroundOnlyOnOk) {
     WritePicture(data_.File("tlo/zielone.JPG"), 30, 30, wxColour(0, 200, 0));
+    WriteFile(data_.File("tlo/tekst.JPG"), "To nie jest obraz.");
+    // A real picture whose frame header claims 16000 x 16000 pixels.
+    std::string huge = ReadFile(data_.File("tlo/zielone.JPG"));
+    const size_t sof = huge.find("\xff\xc0");
+    ASSERT_NE(sof, std::string::npos);
+    huge.replace(sof + 5, 4, "\x3e\x80\x3e\x80");
+    WriteFile(data_.File("tlo/duzy.JPG"), huge);
     const struct {
         const char* what;
         std::string chosen; // empty: cancelled
         std::string background;
         wxColour topLeft;
+        const char* refusal; // UTF-8, the chosen file's path put for %s
     } cases[] = {
-        {"cancelled", "", kDefaultBackground, *wxRED},
+        {"cancelled", "", kDefaultBackground, *wxRED, nullptr},
         {"chosen", data_.File("tlo/zielone.JPG"), DevicePath("tlo/zielone.JPG"),
-         wxColour(0, 200, 0)},
+         wxColour(0, 200, 0), nullptr},
+        {"damaged", data_.File("tlo/tekst.JPG"), kDefaultBackground, *wxRED,
+         "Obraz '%s' jest uszkodzony."},
+        {"too large", data_.File("tlo/duzy.JPG"), kDefaultBackground, *wxRED,
+         "Obraz '%s' jest za duży (16000 x 16000 pikseli)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StMenu* menu = Open();
         Click(menu, ID_OPCJE);
         Answers().chosenPath = c.chosen;
+        RecordingLog log;
         Click(menu, ID_TLO);
         EXPECT_EQ(Answers().fileDialogs, 1);
         EXPECT_EQ(Answers().fileMessage, "Wybierz plik tła");
@@ -179,6 +194,13 @@ TEST_F(OptionsTest, BackgroundChooserChangesTheBackgroundOnlyOnOk) {
         EXPECT_EQ(Answers().fileStyle & (wxFD_OPEN | wxFD_FILE_MUST_EXIST),
                   wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         EXPECT_EQ(Answers().messages, 0);
+        if (c.refusal) {
+            wxString expected = wxString::FromUTF8(c.refusal);
+            expected.Replace(L"%s", wxString::FromUTF8(c.chosen.c_str()));
+            EXPECT_EQ(log.errors, std::vector<wxString>{expected});
+        } else {
+            EXPECT_TRUE(log.errors.empty());
+        }
         EXPECT_EQ(std::string(plikTla), c.background);
         EXPECT_EQ(menu->m_noPaint, 0);
         EXPECT_TRUE(Near(BackgroundAt(0, 0), c.topLeft));

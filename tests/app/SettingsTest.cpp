@@ -117,21 +117,20 @@ TEST_F(AppTest, InterruptedSettingsWriteLeavesTheOldFile) {
 }
 
 namespace {
-// The error box's text for a settings file that cannot be written.
-wxString CannotSave(const std::string& path) {
-    return Utf8(("Nie można zapisać pliku ustawień '" + path + "'.").c_str());
+// The error box's text for a settings file that cannot be written, and the system's reason.
+wxString CannotSave(const std::string& path, const char* reason) {
+    return Utf8(("Nie można zapisać pliku ustawień '" + path + "'. " + reason + ".").c_str());
 }
 } // namespace
 
-// A write that fails is reported in the error box, naming the file, and leaves the old file
-// whole; the next write that can be made puts everything in.
+// A write that fails is reported in the error box, naming the file and the reason, and leaves
+// the old file whole; the next write that can be made puts everything in.
 TEST_F(AppTest, FailedSettingsWriteIsReportedAndLeavesTheOldFile) {
     StMenu* menu = Open();
     ASSERT_EQ(menu->SaveConfig(), 0);
     const std::string old = ReadFile(SettingsPath());
     ASSERT_EQ(old.size(), 713u);
     menu->m_nameField[0]->ChangeValue(L"Nowy");
-    const std::vector<wxString> reported = {CannotSave(SettingsPath())};
     {
         SCOPED_TRACE("options closed with OK, no room for the new file");
         // A folder where the new contents would be written: the write cannot even begin.
@@ -139,7 +138,7 @@ TEST_F(AppTest, FailedSettingsWriteIsReportedAndLeavesTheOldFile) {
         RecordingLog log;
         Click(menu, ID_OPCJE);
         Click(menu, ID_OPCJE_OK);
-        EXPECT_EQ(log.errors, reported);
+        EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(SettingsPath(), "Plik istnieje")});
         EXPECT_EQ(ReadFile(SettingsPath()), old);
         EXPECT_FALSE(menu->m_optionsPanel->IsShown());
         std::filesystem::remove(SettingsPath() + ".tmp");
@@ -151,13 +150,149 @@ TEST_F(AppTest, FailedSettingsWriteIsReportedAndLeavesTheOldFile) {
             SetBeforeReplaceHook([](const wxString&) { return false; });
         EXPECT_EQ(menu->SaveConfig(), 1);
         SetBeforeReplaceHook(previous);
-        EXPECT_EQ(log.errors, reported);
+        EXPECT_EQ(log.errors, std::vector<wxString>{
+                                  CannotSave(SettingsPath(), "Przerwane wywołanie systemowe")});
         EXPECT_EQ(ReadFile(SettingsPath()), old);
     }
     RecordingLog log;
     ASSERT_EQ(menu->SaveConfig(), 0);
     EXPECT_TRUE(log.errors.empty());
     EXPECT_EQ(Field(ReadFile(SettingsPath()), 300), "Nowy");
+}
+
+// The save writes the file as an editor does: a link is followed and stays a link, a file keeps
+// its permissions, and what the player cannot write is reported with the system's reason.
+TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
+    // The system lets the administrator write a read-only file; anybody else it refuses.
+    const bool readOnlyWritable = geteuid() == 0;
+    namespace fs = std::filesystem;
+    const std::string settings = SettingsPath();
+    const std::string real = data_.File("moje/ustawienia.kfg");
+    const struct {
+        const char* what;
+        std::string link; // what Tpelmo.kfg links to; empty: a plain file
+        unsigned mode;    // of the file written through
+        bool saved;
+        const char* reason; // when not saved
+    } cases[] = {
+        {"a link to a file elsewhere", "moje/ustawienia.kfg", 0644, true, nullptr},
+        {"a link by its full path", real, 0600, true, nullptr},
+        {"a link to a link", "Tpelmo2.kfg", 0644, true, nullptr},
+        {"a private file", "", 0600, true, nullptr},
+        {"a file the group may read", "", 0640, true, nullptr},
+        {"a read-only file", "", 0400, readOnlyWritable, "Brak dostępu"},
+        {"a read-only file through a link", "moje/ustawienia.kfg", 0400, readOnlyWritable,
+         "Brak dostępu"},
+        {"a link to a full device", "/dev/full", 0, false, "Brak miejsca na urządzeniu"},
+    };
+    StMenu* menu = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data_.File("moje"));
+        fs::remove(settings);
+        fs::remove(data_.File("Tpelmo2.kfg"));
+        fs::create_directories(data_.File("moje"));
+        const std::string old(713, 'o');
+        std::string file = settings;
+        if (!c.link.empty()) {
+            fs::create_symlink(c.link, settings);
+            if (c.link == "Tpelmo2.kfg")
+                fs::create_symlink("moje/ustawienia.kfg", data_.File(c.link));
+            if (c.link[0] != '/') file = real;
+        }
+        if (c.mode) {
+            WriteFile(file, old);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        }
+        menu->m_nameField[0]->ChangeValue(L"Nowy");
+        RecordingLog log;
+        EXPECT_EQ(menu->SaveConfig(), c.saved ? 0 : 1);
+        if (c.saved) {
+            EXPECT_TRUE(log.errors.empty());
+            EXPECT_EQ(Field(ReadFile(file), 300), "Nowy");
+        } else {
+            EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(settings, c.reason)});
+            if (c.mode) {
+                EXPECT_EQ(ReadFile(file), old);
+            }
+        }
+        if (!c.link.empty()) {
+            ASSERT_TRUE(fs::is_symlink(settings));
+            EXPECT_EQ(fs::read_symlink(settings).string(), c.link);
+        }
+        if (c.mode) {
+            struct stat st;
+            ASSERT_EQ(stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+        }
+        EXPECT_FALSE(fs::exists(settings + ".tmp"));
+        EXPECT_FALSE(fs::exists(real + ".tmp"));
+        fs::remove(settings);
+    }
+}
+
+// Each of these leaves nothing that can be written where the settings file is: the reason is
+// the system's, in Polish.
+TEST_F(AppTest, FailedSaveNamesTheSystemsReason) {
+    namespace fs = std::filesystem;
+    StMenu* menu = Open();
+    {
+        SCOPED_TRACE("a folder in the file's place");
+        fs::create_directory(SettingsPath());
+        RecordingLog log;
+        EXPECT_EQ(menu->SaveConfig(), 1);
+        EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(SettingsPath(), "Jest katalogiem")});
+        EXPECT_TRUE(fs::is_directory(SettingsPath()));
+        fs::remove(SettingsPath());
+    }
+    {
+        SCOPED_TRACE("a link that goes round in a circle");
+        fs::create_symlink("Tpelmo.kfg", SettingsPath());
+        RecordingLog log;
+        EXPECT_EQ(menu->SaveConfig(), 1);
+        EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(
+                                  SettingsPath(), "Za duże zagnieżdżenie dowiązań symbolicznych")});
+        EXPECT_TRUE(fs::is_symlink(SettingsPath()));
+        fs::remove(SettingsPath());
+    }
+    if (geteuid() != 0) {
+        SCOPED_TRACE("a folder that may not be written");
+        ASSERT_EQ(chmod(data_.path().c_str(), 0500), 0);
+        RecordingLog log;
+        EXPECT_EQ(menu->SaveConfig(), 1);
+        ASSERT_EQ(chmod(data_.path().c_str(), 0700), 0);
+        EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(SettingsPath(), "Brak dostępu")});
+        EXPECT_FALSE(fs::exists(SettingsPath()));
+    }
+}
+
+// A save cut off before the rename leaves its temporary file behind; the next save must not
+// stumble on it, nor write through it where it is a link.
+TEST_F(AppTest, LeftoverTemporaryFileDoesNotStopTheNextSave) {
+    StMenu* menu = Open();
+    const std::string temporary = SettingsPath() + ".tmp";
+    const std::string other = data_.File("inny.txt");
+    const struct {
+        const char* what;
+        bool link;
+    } cases[] = {{"a half-written file", false}, {"a link to another file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(other, "cudzy plik");
+        if (c.link) {
+            std::filesystem::create_symlink(other, temporary);
+        } else {
+            WriteFile(temporary, std::string(300, 'x'));
+            ASSERT_EQ(chmod(temporary.c_str(), 0400), 0);
+        }
+        RecordingLog log;
+        EXPECT_EQ(menu->SaveConfig(), 0);
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_EQ(ReadFile(SettingsPath()).size(), 713u);
+        EXPECT_FALSE(std::filesystem::exists(temporary));
+        EXPECT_FALSE(std::filesystem::is_symlink(temporary));
+        EXPECT_EQ(ReadFile(other), "cudzy plik");
+    }
 }
 
 // Bytes that name no character in Windows-1250 show as a stand-in character, which has no
@@ -292,7 +427,7 @@ TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
     EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
     EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
 
-    std::filesystem::create_directory(data_.File("c"));
+    CopyBoardLook("c");
     WriteFile(SettingsPath(), Bytes(MakeSettings("a.JPG", "b.slo", "c")));
     EXPECT_EQ(ReadConfig(), 0);
     EXPECT_EQ(std::string(katalogPlanszy), DevicePath("c"));
@@ -305,19 +440,59 @@ TEST_F(AppTest, ReadConfigTakesOnlySoundPaths) {
     EXPECT_EQ(std::string(plikTla), DevicePath("a.JPG"));
 }
 
-// The same when the start window reads the whole record: the board look it had stays.
-TEST_F(AppTest, SettingsNamingAMissingBoardLookKeepTheDefault) {
-    std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+// A board look must hold every picture of the board, each one loading: a settings file naming
+// one that is missing, empty or spoilt keeps the default look, when the paths are read at the
+// start and when the start window reads the whole record.
+TEST_F(AppTest, SettingsNamingABoardLookNotThereWholeKeepTheDefault) {
+    const std::string look = "graf/plansza/inna";
     WriteFile(SettingsPath(),
-              Bytes(MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", "graf/plansza/inna")));
+              Bytes(MakeSettings("graf/tlo/x.JPG", "slowniki/x.slo", look.c_str())));
+    CopyBoardLook(look);
     Open();
-    EXPECT_EQ(std::string(katalogPlanszy), DevicePath("graf/plansza/inna"));
+    EXPECT_EQ(std::string(katalogPlanszy), DevicePath(look));
 
-    ResetProgramData();
-    std::filesystem::remove(data_.File("graf/plansza/inna"));
-    Open();
-    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
-    EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+    // A real picture whose frame header claims 16000 x 16000 pixels.
+    std::string huge = ReadFile(data_.File(look + "/p3r.JPG"));
+    const size_t sof = huge.find("\xff\xc0");
+    ASSERT_NE(sof, std::string::npos);
+    huge.replace(sof + 5, 4, "\x3e\x80\x3e\x80");
+    const struct {
+        const char* what;
+        const char* file; // spoilt in the copy, or removed when bytes is empty
+        std::string bytes;
+        bool empty; // the folder is there, but nothing in it
+    } cases[] = {
+        {"missing", nullptr, "", false},
+        {"empty", nullptr, "", true},
+        {"a square's picture missing", "pstrt.JPG", "", false},
+        {"a tile's picture damaged", "p_Z.JPG", "to nie jest obraz", false},
+        {"a blank tile's picture too large", "plbW.JPG", huge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Close();
+        std::filesystem::remove_all(data_.File(look));
+        if (c.empty) std::filesystem::create_directories(data_.File(look));
+        if (c.file) {
+            CopyBoardLook(look);
+            const std::string file = data_.File(look + "/" + c.file);
+            if (c.bytes.empty())
+                std::filesystem::remove(file);
+            else
+                WriteFile(file, c.bytes);
+        }
+        RecordingLog log;
+        ReplacePath(&katalogPlanszy, nullptr);
+        EXPECT_EQ(ReadConfig(), 0);
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        ResetProgramData();
+        Open();
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        EXPECT_EQ(std::string(plikSlownika), DevicePath("slowniki/x.slo"));
+        // Falling back is no error of the player's: no box about the folder's pictures.
+        for (const wxString& error : log.errors)
+            EXPECT_FALSE(error.Contains(L"plansza")) << error;
+    }
 }
 
 class StyleTest : public AppTest {
@@ -325,7 +500,7 @@ class StyleTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         WritePicture(data_.File("graf/tlo/inne.JPG"), 60, 60, wxColour(0, 200, 0));
-        std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+        CopyBoardLook("graf/plansza/inna");
         style_ = MakeSettings("graf/tlo/inne.JPG", "slowniki/obcy.slo", "graf/plansza/inna");
         for (auto& name : style_.imie)
             PutNameField(name, "Obcy");
@@ -403,6 +578,13 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
     std::memset(longFolder.katalogPlanszy, 'k', 89);
     Konfiguracja missingFolder = style_;
     PutField(missingFolder.katalogPlanszy, DevicePath("graf/plansza/brak").c_str());
+    Konfiguracja emptyFolder = style_;
+    std::filesystem::create_directories(data_.File("graf/plansza/pusta"));
+    PutField(emptyFolder.katalogPlanszy, DevicePath("graf/plansza/pusta").c_str());
+    Konfiguracja brokenPicture = style_;
+    CopyBoardLook("graf/plansza/zepsuta");
+    WriteFile(data_.File("graf/plansza/zepsuta/p2pkt.JPG"), "to nie jest obraz");
+    PutField(brokenPicture.katalogPlanszy, DevicePath("graf/plansza/zepsuta").c_str());
     const struct {
         const char* what;
         std::string bytes;
@@ -414,6 +596,10 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         {"folder too long", Bytes(longFolder),
          "Nazwa katalogu planszy w pliku stylu jest za długa."},
         {"board look missing", Bytes(missingFolder), "Katalog planszy z pliku stylu nie istnieje."},
+        {"board look empty", Bytes(emptyFolder),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
+        {"board look with a broken picture", Bytes(brokenPicture),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

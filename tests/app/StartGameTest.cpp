@@ -240,8 +240,8 @@ TEST_F(StartGame, FailedSettingsWriteIsReportedAndTheGameStarts) {
     EXPECT_STREQ(gra->gracze[0]->imie, "Nowy");
     EXPECT_TRUE(graFrame->IsShown());
     EXPECT_FALSE(menu->IsShown());
-    const wxString message =
-        wxString::FromUTF8(("Nie można zapisać pliku ustawień '" + SettingsPath() + "'.").c_str());
+    const wxString message = wxString::FromUTF8(
+        ("Nie można zapisać pliku ustawień '" + SettingsPath() + "'. Plik istnieje.").c_str());
     EXPECT_EQ(std::count(log.errors.begin(), log.errors.end(), message), 1);
     EXPECT_EQ(ReadFile(SettingsPath()), old);
 }
@@ -260,39 +260,47 @@ TEST_F(StartGame, UneditedStoredNamesReachTheGameAsStored) {
     EXPECT_EQ(std::string(gra->gracze[1]->imie), Cp("Bartłomiejow"));
 }
 
-// A settings file naming a board look that is no longer there: the game draws the squares and
-// tiles of the default look instead of empty pictures.
-TEST_F(StartGame, MissingBoardLookInTheSettingsFallsBackToTheDefault) {
+// A settings file naming a board look that is no longer there, or is there without its
+// pictures: the game draws the squares and tiles of the default look instead of empty pictures.
+TEST_F(StartGame, BoardLookNotThereWholeInTheSettingsFallsBackToTheDefault) {
     const std::string look = "graf/plansza/rozm";
     CopyFromInstallFolder(look);
-    WriteFile(SettingsPath(),
-              Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", "graf/plansza/brak")));
-    // As at the program's start: the paths, the square names, then the start window.
-    ReadConfig();
-    FreeSquareFileNames();
-    BuildSquareFileNames();
-    RecordingLog log;
-    StMenu* menu = OpenWithSeats({1, 2, 5, 5});
-    EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
-    Press(menu, ID_START);
-    ASSERT_NE(graFrame, nullptr);
-    for (int k = 0; k < 8; ++k)
-        EXPECT_TRUE(graFrame->m_bmpSquares[k]->IsOk()) << k;
-    for (int i = 0; i < kAlphabetSize; ++i) {
-        if (!graFrame->m_bmpTiles[i]) continue;
-        EXPECT_TRUE(graFrame->m_bmpTiles[i]->IsOk()) << i;
-        EXPECT_TRUE(graFrame->m_bmpBlankTiles[i]->IsOk()) << i;
+    std::filesystem::create_directories(data_.File("graf/plansza/pusta"));
+    CopyBoardLook("graf/plansza/zepsuta");
+    WriteFile(data_.File("graf/plansza/zepsuta/p3pkt.JPG"), "to nie jest obraz");
+    for (const char* named : {"graf/plansza/brak", "graf/plansza/pusta", "graf/plansza/zepsuta"}) {
+        SCOPED_TRACE(named);
+        CloseGameWindow();
+        Close();
+        WriteFile(SettingsPath(),
+                  Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", named)));
+        // As at the program's start: the paths, the square names, then the start window.
+        ReadConfig();
+        FreeSquareFileNames();
+        BuildSquareFileNames();
+        RecordingLog log;
+        StMenu* menu = OpenWithSeats({1, 2, 5, 5});
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        Press(menu, ID_START);
+        ASSERT_NE(graFrame, nullptr);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(graFrame->m_bmpSquares[k]->IsOk()) << k;
+        for (int i = 0; i < kAlphabetSize; ++i) {
+            if (!graFrame->m_bmpTiles[i]) continue;
+            EXPECT_TRUE(graFrame->m_bmpTiles[i]->IsOk()) << i;
+            EXPECT_TRUE(graFrame->m_bmpBlankTiles[i]->IsOk()) << i;
+        }
+        for (const wxString& error : log.errors)
+            EXPECT_FALSE(error.Contains(L"plansza")) << error;
+        // What the board shows: every square its picture, every tile its own.
+        graFrame->Redraw(true);
+        const wxImage board = buforPlanszy.ConvertToImage();
+        int black = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
+        EXPECT_LT(black, 240 * 240 / 10);
     }
-    for (const wxString& error : log.errors)
-        EXPECT_FALSE(error.Contains(L"plansza")) << error;
-    // What the board shows: every square its picture, every tile its own.
-    graFrame->Redraw(true);
-    const wxImage board = buforPlanszy.ConvertToImage();
-    int black = 0;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 240; ++x)
-            black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
-    EXPECT_LT(black, 240 * 240 / 10);
 }
 
 TEST_F(StartGame, NoOccupiedSeatStartsNothing) {

@@ -99,7 +99,7 @@ TEST_F(StartupTest, FirstStartReadsTheLaidOutDefaultsWithoutAnError) {
 
 TEST_F(StartupTest, SettingsFileGivesPathsSeatsAndDictionary) {
     std::filesystem::create_directories(data_.File("slowniki"));
-    std::filesystem::create_directories(data_.File("graf/plansza/inna"));
+    CopyBoardLook("graf/plansza/inna");
     const std::vector<unsigned char> image = BuildDictionaryImage({"ala", "kot"});
     WriteFile(data_.File("slowniki/maly.slo"), std::string(image.begin(), image.end()));
     Konfiguracja k = MakeSettings("graf/tlo/tlo2.JPG", "slowniki/maly.slo", "graf/plansza/inna");

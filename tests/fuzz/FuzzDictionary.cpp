@@ -1,7 +1,8 @@
 // libFuzzer harness of the dictionary loader: any bytes as a dictionary file must load or be
 // refused without reading or writing outside the graph, and the lookups must stay inside it.
 // Inputs past one read of the loader (1,024,000 bytes) reach a refusal in a later read: run with
-// -max_len=1100000.
+// -max_len=1100000 from the seed in corpus/fuzz_dictionary, a sound graph of 214,985 nodes (a
+// tree of the words of up to four of 22 letters) that only a second read loads whole.
 #include "FuzzLoad.h"
 
 #include <cstdint>

@@ -61,7 +61,8 @@ TEST_F(DesktopInput, ButtonPressedDuringADragKeepsEveryTileAndReleasesTheMouse) 
 
             DragFromRack(frame, panel ? wxPoint(123 + 8, 226) : wxPoint(8 * 16 - 8, 8 * 16 - 8));
             ASSERT_EQ(frame->m_dragState, 0);
-            ASSERT_NE(frame->m_dragImage, nullptr);
+            // The tile is in the air: the window holds the mouse.
+            ASSERT_EQ(wxWindow::GetCapture(), frame);
             KeyPress(button);
             if (id == ID_ZAMKNIJ) {
                 // The window goes; the game with it.
@@ -71,7 +72,7 @@ TEST_F(DesktopInput, ButtonPressedDuringADragKeepsEveryTileAndReleasesTheMouse) 
                 continue;
             }
             EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
-            EXPECT_EQ(frame->m_dragImage, nullptr);
+            EXPECT_FALSE(frame->DragTileFloats());
             EXPECT_EQ(frame->m_dragState, 2);
             EXPECT_EQ(wxWindow::GetCapture(), nullptr);
             CloseGameWindow();

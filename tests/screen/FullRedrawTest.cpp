@@ -5,6 +5,7 @@
 #include "app/ProgramData.h"
 #include "game/Board.h"
 #include "game/Gra.h"
+#include "game/Letters.h"
 #include "tests/rules/TurnFlowSupport.h"
 #include "tests/screen/ScreenGrab.h"
 #include "tests/window/WindowTestSupport.h"
@@ -55,9 +56,13 @@ class FullRedraw : public ::testing::Test {
         if (!hadSquareNames_) FreeSquareFileNames();
     }
 
-    // A game of the given seats (seat 0 to move), the racks set as given, in its window.
+    // A game of the given seats (seat 0 to move), the racks set as given, in its window. The
+    // bag is shuffled from a fixed seed, so the computer finds the same moves on every run.
     void Open(const std::vector<Seat>& seats, const std::vector<std::string>& racks) {
         DealGame(seats, 0);
+        turnflow::Redeal(gra, 1);
+        gra->aktualny = 0;
+        gra->widocznyGracz = FirstRackShown(gra);
         for (size_t s = 0; s < racks.size(); ++s)
             turnflow::ArrangeRack(gra, gra->gracze[s], racks[s]);
         frame_ = turnflow::OpenGameWindow();
@@ -98,6 +103,93 @@ class FullRedraw : public ::testing::Test {
             SettleScreen();
         }
         Mouse(wxEVT_LEFT_UP, path.back(), false);
+    }
+    // A drag in steps: the letter lifted, carried over points one at a time, let go.
+    void Lift(wxPoint from) {
+        Mouse(wxEVT_LEFT_DOWN, from, true);
+        Mouse(wxEVT_MOTION, from, true);
+        pointer_ = from;
+    }
+    void CarryTo(wxPoint p) {
+        Mouse(wxEVT_MOTION, p, true);
+        pointer_ = p;
+    }
+    void LetGo() { Mouse(wxEVT_LEFT_UP, pointer_, false); }
+    // The desktop takes the pointer away in the middle of a drag.
+    void PointerTakenAway() {
+        wxMouseCaptureLostEvent lost(frame_->GetId());
+        lost.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(lost);
+    }
+    // Where the dragged letter shows while the stylus holds it.
+    enum class Held { Floating, InTheSquare, InTheExchangeSlot, OutOfSight };
+    // The display shows the dragged letter's tile whole where it is held: its top-left corner
+    // at the stylus while it floats, or standing in the free square or the empty exchange slot
+    // under the stylus that would take it.
+    void ExpectHeldTile(Held where, const std::string& action) {
+        SCOPED_TRACE(action);
+        if (where == Held::OutOfSight) return;
+        SettleScreen();
+        const wxBitmap* picture = frame_->m_bmpTiles[LetterToIndex(frame_->m_dragLetter)];
+        ASSERT_TRUE(picture && picture->IsOk());
+        wxPoint corner = pointer_;
+        if (where == Held::InTheSquare)
+            corner = wxPoint(16 * (pointer_.x / 16) + 1, 16 * (pointer_.y / 16) + 1);
+        if (where == Held::InTheExchangeSlot)
+            corner = wxPoint(124 + 16 * ((pointer_.x - 123) / 16), 219);
+        // The part of the tile inside the window and not under a button, which covers it.
+        const wxImage shown = GrabClientArea(frame_);
+        const wxImage tile = picture->ConvertToImage();
+        int differing = 0, compared = 0;
+        for (int y = 0; y < tile.GetHeight(); ++y)
+            for (int x = 0; x < tile.GetWidth(); ++x) {
+                const wxPoint p = corner + wxPoint(x, y);
+                if (!wxRect(0, 0, kClientWidth, kClientHeight).Contains(p) || UnderAButton(p))
+                    continue;
+                ++compared;
+                if (PixelAt(shown, p.x, p.y) != PixelAt(tile, x, y)) ++differing;
+            }
+        EXPECT_GT(compared, 0);
+        EXPECT_EQ(differing, 0) << "of the tile at (" << corner.x << ", " << corner.y << ")";
+        // Standing in its place, the tile floats nowhere else: at the stylus the display shows
+        // the window's own drawing.
+        if (where == Held::Floating) return;
+        const wxImage drawn = frame_->m_backBuffer->ConvertToImage();
+        int floating = 0;
+        for (int y = 0; y < tile.GetHeight(); ++y)
+            for (int x = 0; x < tile.GetWidth(); ++x) {
+                const wxPoint p = pointer_ + wxPoint(x, y);
+                if (wxRect(0, 0, kClientWidth, kClientHeight).Contains(p) && !UnderAButton(p) &&
+                    PixelAt(shown, p.x, p.y) != PixelAt(drawn, p.x, p.y))
+                    ++floating;
+            }
+        EXPECT_EQ(floating, 0) << "pixels of a floating tile at the stylus";
+    }
+    bool UnderAButton(wxPoint p) const {
+        for (wxWindow* child : frame_->GetChildren())
+            if (child->IsShown() && child->GetRect().Contains(p)) return true;
+        return false;
+    }
+    // After a motion of a drag: the display shows the whole window as a full redraw shows it,
+    // the held tile included, and the tile where it is held.
+    void ExpectDuringTheDrag(Held where, const std::string& action) {
+        Expect(action);
+        ExpectHeldTile(where, action);
+    }
+    // A letter lifted and carried step by step, the display checked at each.
+    struct Step {
+        wxPoint to;
+        Held where;
+        const char* action;
+    };
+    template <size_t n>
+    void CarryAlong(wxPoint from, const Step (&steps)[n], const std::string& lifted) {
+        Lift(from);
+        ExpectDuringTheDrag(Held::Floating, lifted);
+        for (const Step& step : steps) {
+            CarryTo(step.to);
+            ExpectDuringTheDrag(step.where, step.action);
+        }
     }
     void Press(wxWindow* button) { turnflow::Click(frame_, button->GetId()); }
     // The first slot of the shown rack that holds the letter.
@@ -176,13 +268,14 @@ class FullRedraw : public ::testing::Test {
         SettleScreen();
         const wxRect strip(120, 244, 120, 26);
         const wxImage shown = GrabClientArea(frame_).GetSubImage(strip);
-        const wxImage composed = buforEkranu.ConvertToImage().GetSubImage(strip);
+        const wxImage composed = frame_->m_backBuffer->ConvertToImage().GetSubImage(strip);
         const PixelDifference difference = Compare(shown, composed);
         EXPECT_EQ(difference.count, 0) << "in the rack strip from (120, 244): "
                                        << difference.Describe(shown, "shown", composed, "composed");
     }
 
     GraFrame* frame_ = nullptr;
+    wxPoint pointer_;
     turnflow::MessageBoxAnswer boxes_;
     bool hadSquareNames_ = false;
     unsigned char savedConfirm_ = 0;
@@ -347,6 +440,98 @@ TEST_F(FullRedraw, OnePersonAgainstAComputer) {
     AcceptTheLastMove();
     Press(frame_->m_btnInne);
     Expect("INNE back after the end");
+}
+
+// While a letter is carried over every part of the window, and when the drag ends without a
+// drop, the display shows what a full redraw of the moment shows, and the letter where it is.
+TEST_F(FullRedraw, DuringADragAndWhenItIsAbandoned) {
+    Open({{"Ala", false}, {"Komputer III", true}}, {"kotaXla", "aaltoks"});
+    ASSERT_TRUE(frame_->m_boardView);
+    Drag(RackSlot(1), {Square(8, 8)});
+    ASSERT_EQ(plansza[8][8].litera, 'o');
+    Expect("a tile laid in the centre");
+
+    // Board view: free squares, the laid tile, straight from a free square onto a rack letter,
+    // out of the window and back below the board.
+    const Step boardSteps[] = {
+        {Square(5, 5), Held::InTheSquare, "carried over a free square"},
+        {Square(8, 8), Held::Floating, "carried over a laid tile"},
+        {Square(9, 8), Held::InTheSquare, "carried from the tile to the free square beside it"},
+        {RackSlot(5), Held::Floating, "carried from a free square onto a rack letter"},
+        {wxPoint(300, 120), Held::OutOfSight, "carried out of the window"},
+        {wxPoint(58, 250), Held::Floating, "carried back below the board"},
+    };
+    CarryAlong(RackSlot(0), boardSteps, "a letter lifted from the rack");
+    LetGo();
+    Expect("let go below the board after the whole way");
+
+    // Panel view: an empty exchange slot, a taken one, the panel, the rack, out of the window.
+    Press(frame_->m_btnInne);
+    Drag(RackSlot(2), {ExchangeSlot(0)});
+    ASSERT_EQ(frame_->m_exchangeCount, 1);
+    const Step panelSteps[] = {
+        {ExchangeSlot(2), Held::InTheExchangeSlot, "carried over an empty exchange slot"},
+        {ExchangeSlot(0), Held::Floating, "carried over a taken exchange slot"},
+        {ExchangeSlot(3), Held::InTheExchangeSlot, "carried to the next empty exchange slot"},
+        {wxPoint(60, 60), Held::Floating, "carried over the panel's rows"},
+        {wxPoint(60, 120), Held::Floating, "carried over the message lines"},
+        {RackSlot(6), Held::Floating, "carried onto a rack letter in the panel"},
+        {wxPoint(120, 400), Held::OutOfSight, "carried below the window"},
+    };
+    CarryAlong(RackSlot(3), panelSteps, "a letter lifted in the panel");
+    LetGo();
+    Expect("let go below the window");
+
+    // Drags that end without a drop when the pointer is taken away: the letter goes home and
+    // nothing of it stays where it was held.
+    Lift(RackSlot(3));
+    CarryTo(ExchangeSlot(5));
+    PointerTakenAway();
+    EXPECT_EQ(frame_->m_dragState, 2);
+    EXPECT_EQ(frame_->m_exchangeRow[5], 0);
+    Expect("a drag abandoned over an empty exchange slot");
+    Lift(RackSlot(3));
+    CarryTo(wxPoint(60, 60));
+    PointerTakenAway();
+    Expect("a drag abandoned over the panel");
+    Press(frame_->m_btnInne);
+    Lift(RackSlot(3));
+    CarryTo(Square(3, 3));
+    PointerTakenAway();
+    EXPECT_EQ(plansza[3][3].litera, 0);
+    Expect("a drag abandoned over a free square");
+    Lift(RackSlot(3));
+    CarryTo(Square(8, 8));
+    PointerTakenAway();
+    Expect("a drag abandoned over a laid tile");
+}
+
+// The panel's texts drawn again over what they showed before: a message line and a player row
+// that become shorter leave nothing of their longer selves behind.
+TEST_F(FullRedraw, ShorterTextsLeaveNothingBehind) {
+    const std::string wide = "WWWWWWWWWWWW";
+    Open({{"Ala", false}, {wide.c_str(), true}}, {"kotaXla", "aaltoks"});
+    // A placeable move: the panel's first line asks for POŁÓŻ, its longest.
+    Drag(RackSlot(0), {Square(8, 8)});
+    Drag(RackSlot(1), {Square(9, 8)});
+    ASSERT_TRUE(frame_->m_btnPoloz->IsEnabled());
+    Press(frame_->m_btnInne);
+    Expect("the panel with a placeable move");
+    Drag(RackSlot(2), {ExchangeSlot(0)});
+    ASSERT_STREQ(frame_->m_msgLine1, Cp("Kliknij WYMIEŃ aby").c_str());
+    Expect("a message line that gets shorter");
+    RightPress(ExchangeSlot(0));
+    Expect("a message line that gets longer");
+
+    // A score of four digits and a long name, shown; then both shorter in the game when the
+    // panel is drawn again by a drop into the exchange row.
+    gra->gracze[1]->punkty = 1234;
+    Settled();
+    gra->gracze[1]->punkty = 5;
+    gra->gracze[1]->imie[1] = 0;
+    Drag(RackSlot(SlotOf('a')), {ExchangeSlot(0)});
+    ASSERT_EQ(frame_->m_exchangeCount, 1);
+    Expect("a player row that gets shorter");
 }
 
 // Two people and a computer whose moves wait for a person's verdict, every name as long as the

@@ -35,7 +35,7 @@ TEST(PanelRows, LongNamesAndFourDigitScoresReachTheDisplayWhole) {
     const wxImage shown = GrabClientArea(frame);
     ASSERT_TRUE(shown.IsOk());
     SaveShot(wxBitmap(shown), "screen-panel-long-names.png");
-    const wxImage composed = buforEkranu.ConvertToImage();
+    const wxImage composed = frame->m_backBuffer->ConvertToImage();
     int differing = 0;
     for (int y = 0; y < 24 * 4; ++y)
         for (int x = 0; x < 191; ++x)

@@ -1,19 +1,122 @@
 #include "tests/screen/ScreenGrab.h"
 
+#include "tests/app/XStacking.h"
 #include "tests/window/WindowTestSupport.h"
+#include "window/GraFrame.h"
+#include "window/WindowDrawing.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/utils.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+namespace {
+
+bool OnWayland() {
+    return wxGetDisplayInfo().type == wxDisplayWayland;
+}
+
+// The whole screen of the Wayland desktop, as weston-screenshooter writes it into the folder
+// it runs in.
+wxImage WaylandScreen() {
+    char dir[] = "/tmp/pelmora-shot-XXXXXX";
+    if (!mkdtemp(dir)) return wxImage();
+    const pid_t shooter = fork();
+    if (shooter == 0) {
+        if (chdir(dir) == 0) execlp("weston-screenshooter", "weston-screenshooter", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (shooter > 0) waitpid(shooter, &status, 0);
+    wxImage screen;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".png")
+            screen.LoadFile(wxString::FromUTF8(entry.path().c_str()), wxBITMAP_TYPE_PNG);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return screen;
+}
+
+// A Wayland client cannot learn where the desktop put its window. The game window's client
+// area stands where the screen agrees with what the window has drawn (its buffer) at nearly
+// every sampled point: a fault on the screen, a button or the dragged tile is a small part of
+// the window and does not move the place.
+std::map<GraFrame*, wxPoint>& KnownPlaces() {
+    static std::map<GraFrame*, wxPoint> known;
+    return known;
+}
+
+wxPoint FindOnScreen(const wxImage& screen, GraFrame* frame) {
+    // The desktop places a window once and keeps it there: once found, a window is looked
+    // for no more, whatever it shows by then.
+    std::map<GraFrame*, wxPoint>& known = KnownPlaces();
+    const auto found = known.find(frame);
+    if (found != known.end()) return found->second;
+    const wxImage drawn = frame->m_backBuffer->ConvertToImage();
+    std::vector<wxPoint> samples;
+    for (int y = 1; y < drawn.GetHeight(); y += 6)
+        for (int x = 1; x < drawn.GetWidth(); x += 6)
+            samples.push_back(wxPoint(x, y));
+    const int allowed = static_cast<int>(samples.size()) / 8;
+    // A few points spread over the window first, so that most places are given up at once.
+    std::vector<wxPoint> firstLook;
+    for (size_t i = 0; i < samples.size(); i += samples.size() / 40)
+        firstLook.push_back(samples[i]);
+    auto missesAmong = [&](const std::vector<wxPoint>& points, wxPoint at, int bound) {
+        int missed = 0;
+        for (const wxPoint& p : points) {
+            const int sx = at.x + p.x, sy = at.y + p.y;
+            if (screen.GetRed(sx, sy) != drawn.GetRed(p.x, p.y) ||
+                screen.GetGreen(sx, sy) != drawn.GetGreen(p.x, p.y) ||
+                screen.GetBlue(sx, sy) != drawn.GetBlue(p.x, p.y))
+                if (++missed > bound) break;
+        }
+        return missed;
+    };
+    auto misses = [&](wxPoint at) {
+        if (missesAmong(firstLook, at, static_cast<int>(firstLook.size()) / 8) >
+            static_cast<int>(firstLook.size()) / 8)
+            return allowed + 1;
+        return missesAmong(samples, at, allowed);
+    };
+    const wxRect places(0, 0, screen.GetWidth() - drawn.GetWidth() + 1,
+                        screen.GetHeight() - drawn.GetHeight() + 1);
+    wxPoint best(-1, -1);
+    int fewest = allowed + 1;
+    for (int y = 0; y < places.height; ++y)
+        for (int x = 0; x < places.width; ++x) {
+            const int missed = misses(wxPoint(x, y));
+            if (missed < fewest) fewest = missed, best = wxPoint(x, y);
+        }
+    if (best.x < 0) return best;
+    known[frame] = best;
+    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame) KnownPlaces().erase(frame);
+        event.Skip();
+    });
+    return best;
+}
+
+} // namespace
 
 void SettleScreen() {
     // The toolkit draws on its frame clock, a few milliseconds after a change is queued.
@@ -21,10 +124,15 @@ void SettleScreen() {
         DispatchPending();
         wxMilliSleep(8);
     }
-    XSync(wxGetX11Display(), False);
+    if (!OnWayland()) XSync(wxGetX11Display(), False);
 }
 
 wxImage GrabScreen(const wxRect& area) {
+    if (OnWayland()) {
+        const wxImage screen = WaylandScreen();
+        if (!screen.IsOk() || !wxRect(screen.GetSize()).Contains(area)) return wxImage();
+        return screen.GetSubImage(area);
+    }
     Display* display = wxGetX11Display();
     XSync(display, False);
     wxImage image(area.width, area.height);
@@ -42,10 +150,59 @@ wxImage GrabScreen(const wxRect& area) {
 }
 
 wxImage GrabClientArea(wxWindow* window) {
+    if (OnWayland()) {
+        auto* frame = dynamic_cast<GraFrame*>(window);
+        if (!frame) return wxImage();
+        const wxImage screen = WaylandScreen();
+        if (!screen.IsOk()) return wxImage();
+        const wxPoint origin = FindOnScreen(screen, frame);
+        if (origin.x < 0) return wxImage();
+        return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+    }
     // The toolkit asks the X server where the client area's origin lies on the root window, so
     // the grab follows the window wherever a window manager has put it.
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
     return GrabScreen(wxRect(origin, window->GetClientSize()));
+}
+
+void AskTheDesktopToClose(wxTopLevelWindow* topLevel) {
+    Display* display = wxGetX11Display();
+    XSync(display, False);
+    const wxPoint at = topLevel->GetScreenPosition();
+    const std::string title = topLevel->GetTitle().utf8_string();
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return;
+    Window target = 0;
+    for (unsigned i = 0; i < count && !target; ++i) {
+        XWindowAttributes attributes;
+        char* name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && attributes.x == at.x && attributes.y == at.y &&
+            XFetchName(display, children[i], &name) && name && title == name)
+            target = children[i];
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    if (target) AskToClose(display, target);
+}
+
+std::vector<wxImage> GrabEveryFrame(wxWindow* window) {
+    std::vector<wxImage> frames{GrabClientArea(window)};
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int i = 0; i < 25; ++i) {
+        bool handed = false;
+        while (loop.Pending()) {
+            loop.Dispatch();
+            frames.push_back(GrabClientArea(window));
+            handed = true;
+        }
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(8);
+        if (handed) frames.push_back(GrabClientArea(window));
+    }
+    return frames;
 }
 
 PixelDifference Compare(const wxImage& a, const wxImage& b) {
@@ -124,34 +281,41 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
 
 } // namespace
 
-::testing::AssertionResult ShowsAFullRedraw(wxWindow* window, const std::string& action) {
-    // What the program itself has drawn, before the toolkit hands out the paints it has queued.
-    // Here a button shown or hidden makes the toolkit paint the whole window again, which would
-    // hide any piece that the action forgot to draw; a platform that repaints only what a button
-    // uncovers shows that piece as the program left it. Only the rectangles of the buttons shown
-    // before or after the action are the toolkit's to draw.
+::testing::AssertionResult ShowsAFullRedraw(GraFrame* frame, const std::string& action) {
+    // What the program itself has drawn: the window's buffer as the action left it, before the
+    // toolkit hands out the paints it has queued. Here a button shown or hidden makes the
+    // toolkit paint the whole window again, which would hide any piece that the action drew
+    // but did not mark for painting; what the action forgot to draw shows in the buffer.
+    // Only the rectangles of the buttons shown before or after the action are the toolkit's.
     static wxWindow* lastWindow = nullptr;
     static std::vector<wxRect> shownBefore;
-    if (window != lastWindow) {
+    if (frame != lastWindow) {
         shownBefore.clear();
-        for (wxWindow* child : window->GetChildren())
+        for (wxWindow* child : frame->GetChildren())
             shownBefore.push_back(child->GetRect());
     }
-    lastWindow = window;
-    const wxImage drawn = GrabClientArea(window);
-    std::vector<wxRect> buttons = ShownButtons(window);
+    lastWindow = frame;
+    const wxImage drawn = frame->m_backBuffer->ConvertToImage();
+    std::vector<wxRect> buttons = ShownButtons(frame);
     buttons.insert(buttons.end(), shownBefore.begin(), shownBefore.end());
 
     SettleScreen();
-    const wxImage shown = GrabClientArea(window);
-    // The whole client area is invalidated: the paint composes every piece of the window
-    // afresh, and the toolkit draws every shown button over it.
-    window->Refresh();
-    window->Update();
+    const wxImage shown = GrabClientArea(frame);
+    // The whole window composed afresh from the game's state, and all of it painted again with
+    // every shown button over it.
+    wxBitmap composedBitmap(frame->m_backBuffer->GetSize(), frame->m_backBuffer->GetDepth());
+    {
+        wxMemoryDC composing(composedBitmap);
+        ComposeWindow(*frame, composing, true);
+    }
+    const wxImage composed = composedBitmap.ConvertToImage();
+    frame->Redraw(true);
+    frame->Refresh();
+    frame->Update();
     SettleScreen();
-    const wxImage redrawn = GrabClientArea(window);
-    shownBefore = ShownButtons(window);
-    if (!drawn.IsOk() || !shown.IsOk() || !redrawn.IsOk())
+    const wxImage redrawn = GrabClientArea(frame);
+    shownBefore = ShownButtons(frame);
+    if (!shown.IsOk() || !redrawn.IsOk())
         return ::testing::AssertionFailure() << action << ": the display could not be read";
     SaveShot(wxBitmap(shown), ShotName(action, "").c_str());
     const PixelDifference difference = Compare(shown, redrawn);
@@ -161,14 +325,14 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
                << "after \"" << action << "\" the window does not show what a full redraw shows: "
                << difference.Describe(shown, "shown", redrawn, "full redraw");
     }
-    const PixelDifference missed = CompareOutside(drawn, redrawn, buttons);
+    const PixelDifference missed = CompareOutside(drawn, composed, buttons);
     if (missed.count != 0) {
         SaveShot(wxBitmap(drawn), ShotName(action, "-drawn").c_str());
         return ::testing::AssertionFailure()
                << "after \"" << action
-               << "\" the window's own drawing, outside the buttons, is not what a full redraw "
-                  "shows: "
-               << missed.Describe(drawn, "drawn", redrawn, "full redraw");
+               << "\" the window's own drawing, outside the buttons, is not what a full "
+                  "composition shows: "
+               << missed.Describe(drawn, "drawn", composed, "composed");
     }
     return ::testing::AssertionSuccess();
 }

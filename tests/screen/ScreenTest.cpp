@@ -13,7 +13,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
@@ -122,6 +124,69 @@ TEST_F(Screen, ButtonsStayDrawnAfterEveryActionOnTheExchangeRow) {
     ExpectButtonsDrawn("left");
 }
 
+// The bottom strip changes from one frame to the next without a frame in which a button is
+// missing: from the moment of the action until the toolkit has nothing left to draw, every
+// frame shows INNE and POŁÓŻ each as it looked before the action or as it looks after it.
+TEST_F(Screen, TheBottomButtonsShowOnEveryFrameOfAnAction) {
+    const wxPoint square88(16 * 8 - 8, 16 * 8 - 8), square98(16 * 9 - 8, 16 * 8 - 8);
+    auto drop = [this](int slot, wxPoint square) {
+        Mouse(wxEVT_LEFT_DOWN, RackSlot(slot), true);
+        Mouse(wxEVT_MOTION, RackSlot(slot), true);
+        Mouse(wxEVT_MOTION, square, true);
+        Mouse(wxEVT_LEFT_UP, square, false);
+    };
+    auto inne = [this] {
+        wxCommandEvent press(wxEVT_BUTTON, ID_INNE);
+        press.SetEventObject(frame_->m_btnInne);
+        frame_->ProcessWindowEvent(press);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool placeAfter; // POŁÓŻ enabled afterwards
+    };
+    const Step steps[] = {
+        {"INNE to the board view", inne, false},
+        {"a first tile dropped", [&] { drop(0, square88); }, false},
+        {"a drop that enables POŁÓŻ", [&] { drop(1, square98); }, true},
+        {"INNE to the panel view", inne, true},
+        {"INNE back to the board view", inne, true},
+        {"a right press that disables POŁÓŻ",
+         [&] {
+             Mouse(wxEVT_RIGHT_DOWN, square98, false, true);
+             Mouse(wxEVT_RIGHT_UP, square98, false);
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        SettleScreen();
+        const wxImage before = GrabClientArea(frame_);
+        step.act();
+        ASSERT_EQ(frame_->m_btnPoloz->IsEnabled(), step.placeAfter);
+        const std::vector<wxImage> frames = GrabEveryFrame(frame_);
+        SettleScreen();
+        const wxImage after = GrabClientArea(frame_);
+        for (wxBitmapButton* button : {frame_->m_btnInne, frame_->m_btnPoloz}) {
+            ASSERT_TRUE(button->IsShown());
+            const wxRect r = button->GetRect();
+            const wxImage looks[] = {before.GetSubImage(r), after.GetSubImage(r)};
+            for (size_t f = 0; f < frames.size(); ++f) {
+                const wxImage seen = frames[f].GetSubImage(r);
+                if (Compare(seen, looks[0]).count == 0 || Compare(seen, looks[1]).count == 0)
+                    continue;
+                SaveShot(wxBitmap(frames[f]),
+                         (std::string("screen-strip-") + std::to_string(button->GetId()) + ".png")
+                             .c_str());
+                ADD_FAILURE() << "button " << button->GetId() << " in frame " << f << " of "
+                              << frames.size() << ": "
+                              << Compare(seen, looks[1]).Describe(seen, "seen", looks[1], "after");
+                break;
+            }
+        }
+    }
+}
+
 // A placeable move's first line ("Kliknij POŁÓŻ aby położyć") is wider than the handheld's
 // 120 pixels in a desktop face; the window must show it as the panel composes it.
 TEST_F(Screen, MessageLinesReachTheDisplayWhole) {
@@ -140,7 +205,7 @@ TEST_F(Screen, MessageLinesReachTheDisplayWhole) {
     SettleScreen();
     const wxImage shown = GrabClientArea(frame_);
     SaveShot(wxBitmap(shown), "screen-lines.png");
-    const wxImage composed = buforEkranu.ConvertToImage();
+    const wxImage composed = frame_->m_backBuffer->ConvertToImage();
     int differing = 0;
     for (int y = 108; y < 140; ++y)
         for (int x = 0; x < 238; ++x)

@@ -5,6 +5,9 @@
 
 #include "app/ProgramData.h"
 #include "platform/Platform.h"
+#ifdef PELMORA_WAYLAND_TESTS
+#include "tests/wayland/HeadlessWeston.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,10 @@ void PumpEvents() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef PELMORA_WAYLAND_TESTS
+    // The desktop must be there before the window library looks for a display.
+    ::testing::AddGlobalTestEnvironment(new HeadlessWeston);
+#endif
     ::testing::AddGlobalTestEnvironment(new WxEnvironment(argc, argv));
     return RUN_ALL_TESTS();
 }

@@ -51,7 +51,7 @@ class BoardView : public ::testing::Test {
 TEST_F(BoardView, EachKindOfSquareShowsItsPicture) {
     Open();
     frame_->Redraw(true);
-    const wxImage shot = Snapshot(buforEkranu);
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
     struct Case {
         int x, y, kind;
     };
@@ -79,7 +79,7 @@ TEST_F(BoardView, TilesBlanksAndTheMarksOfAPendingMove) {
     frame_->m_placedPos[0] = wxPoint(2, 1);
     frame_->m_placedPos[1] = wxPoint(4, 4);
     frame_->Redraw(true);
-    wxImage shot = Snapshot(buforEkranu);
+    wxImage shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, TileCentre(2, 1).x, TileCentre(2, 1).y), shade::Tile(1)));
     // The square's own picture stays visible around the smaller tile.
     EXPECT_TRUE(Near(PixelAt(shot, 16, 0), shade::Square(0)));
@@ -94,13 +94,13 @@ TEST_F(BoardView, TilesBlanksAndTheMarksOfAPendingMove) {
     frame_->m_movePending = 1;
     frame_->m_markPlaced = 1;
     frame_->Redraw(true);
-    shot = Snapshot(buforEkranu);
+    shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_GT(CountNear(shot, mark, *wxBLACK, 60), 0);
     EXPECT_GT(CountNear(shot, wxRect(16 * 4 - 13, 16 * 4 - 13, 3, 3), *wxBLACK, 60), 0);
     EXPECT_EQ(CountNear(shot, wxRect(16 * 6 - 13, 16 * 4 - 13, 3, 3), *wxBLACK, 60), 0);
     EXPECT_TRUE(Near(PixelAt(shot, 132, 252), shade::kBackground));
     EXPECT_EQ(CountNear(shot, wxRect(120, 244, 120, 26), shade::kRack), 0);
-    SaveShot(buforEkranu, "board-view-pending-move.png");
+    SaveShot(*frame_->m_backBuffer, "board-view-pending-move.png");
     frame_->m_movePending = 0;
     frame_->m_markPlaced = 0;
     frame_->m_placedCount = 0;
@@ -114,8 +114,8 @@ TEST_F(BoardView, RackShowsTheShownPersonsLettersAndEmptySlots) {
                 "eeez",
                 7);
     frame_->Redraw(true);
-    const wxImage shot = Snapshot(buforEkranu);
-    SaveShot(buforEkranu, "board-view.png");
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
+    SaveShot(*frame_->m_backBuffer, "board-view.png");
     EXPECT_TRUE(Near(PixelAt(shot, 132, 252), shade::Tile(1)));  // slot 0: a
     EXPECT_TRUE(Near(PixelAt(shot, 148, 252), shade::kRack));    // slot 1: empty
     EXPECT_TRUE(Near(PixelAt(shot, 164, 252), shade::Tile(16))); // slot 2: ł
@@ -162,21 +162,22 @@ TEST_F(BoardView, BackgroundFillTouchesOnlyTheRectangleAndEndsClipping) {
     EXPECT_TRUE(Near(PixelAt(shot, 199, 269), kMagenta));
 }
 
-TEST_F(BoardView, PaintEventComposesTheWholeWindowAgain) {
-    Open();
-    Paint(buforEkranu, kMagenta);
-    // As when the window is uncovered: the library asks for a paint.
-    frame_->Refresh();
-    frame_->Update();
-    // The paint arrives with the display's next frame: wait for it, not for a fixed time.
-    wxImage shot = Snapshot(buforEkranu);
-    for (int i = 0; i < 200 && Near(PixelAt(shot, 120, 120), kMagenta); ++i) {
-        DispatchPending();
-        wxMilliSleep(10);
-        shot = Snapshot(buforEkranu);
-    }
-    EXPECT_TRUE(Near(PixelAt(shot, 120, 120), shade::Square(7)));
+TEST_F(BoardView, ANewWindowHoldsTheWholeGameForItsFirstPaint) {
+    // Whenever the display first asks the window for a paint, before or after the game is
+    // drawn, the paint shows the game: the window's buffer is composed with the window.
+    DealGame({{"Ala", false}, {"Komputer III", true}}, 0);
+    std::memcpy(gra->gracze[0]->stojak, "abcdefg", 7);
+    GraFrame* frame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(0, 26), wxSize(240, 270));
+    graFrame = frame;
+    ASSERT_EQ(frame->m_boardView, 1);
+    const wxImage shot = Snapshot(*frame->m_backBuffer);
+    const wxPoint wordTimes2 = SquareCentre(2, 2);
+    EXPECT_TRUE(Near(PixelAt(shot, wordTimes2.x, wordTimes2.y), shade::Square(5)));
+    EXPECT_TRUE(Near(PixelAt(shot, 132, 252), shade::Tile(1))); // rack slot 0: a
     EXPECT_TRUE(Near(PixelAt(shot, 60, 262), shade::kBackground));
+    // Left of the bottom strip, where no part of the turn's arrangement draws.
+    EXPECT_TRUE(Near(PixelAt(shot, 1, 241), shade::kBackground));
+    CloseGameWindow(frame);
 }
 
 TEST_F(BoardView, PanelViewLeavesTheBoardOut) {
@@ -184,7 +185,7 @@ TEST_F(BoardView, PanelViewLeavesTheBoardOut) {
     wxCommandEvent none;
     frame_->OnInne(none);
     ASSERT_EQ(frame_->m_boardView, 0);
-    const wxImage shot = Snapshot(buforEkranu);
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 120, 200), shade::kBackground));
     EXPECT_EQ(CountNear(shot, wxRect(0, 0, 240, 240), shade::Square(7)), 0);
 }
@@ -193,9 +194,9 @@ TEST(BoardViewWithoutBackground, AMissingBackgroundIsNotTiledAndDrawingGoesOn) {
     StandInPictures pictures(false);
     DealGame({{"Ala", false}, {"Ola", false}}, 0);
     GraFrame* frame = OpenGameWindow();
-    Paint(buforEkranu, kMagenta);
+    Paint(*frame->m_backBuffer, kMagenta);
     frame->Redraw(true);
-    const wxImage shot = Snapshot(buforEkranu);
+    const wxImage shot = Snapshot(*frame->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 120, 120), shade::Square(7)));
     // Where only the background would go, the buffer keeps its old pixels.
     EXPECT_TRUE(Near(PixelAt(shot, 60, 262), kMagenta));

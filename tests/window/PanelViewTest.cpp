@@ -82,8 +82,8 @@ TEST_F(PanelView, PlayerToMoveIsInTheActiveColourEvenWhenAComputer) {
     Open(1);
     gra->gracze[0]->punkty = -12;
     ToPanel();
-    const wxImage shot = Snapshot(buforEkranu);
-    SaveShot(buforEkranu, "panel-view.png");
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
+    SaveShot(*frame_->m_backBuffer, "panel-view.png");
     EXPECT_GT(CountNear(shot, kRow1, *kolorAktywnego, 40), 5);
     EXPECT_EQ(CountNear(shot, kRow1, *kolorTekstu, 40), 0);
     EXPECT_GT(CountNear(shot, kRow0, *kolorTekstu, 40), 5);
@@ -102,8 +102,8 @@ TEST_F(PanelView, PlayerRowsAndBagShowScoresTileCountsAndTilesLeft) {
     gra->gracze[1]->punkty = 37;
     gra->wWorku = 0;
     ToPanel();
-    const wxImage shot = Snapshot(buforEkranu);
-    SaveShot(buforEkranu, "panel-view-texts.png");
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
+    SaveShot(*frame_->m_backBuffer, "panel-view-texts.png");
 
     const wxRect rows(0, 0, 160, 44);
     const wxImage expectedRows =
@@ -145,8 +145,8 @@ TEST_F(PanelView, LongNamesAndFourDigitScoresStayInsideTheirAreasAndApart) {
             gra->gracze[i]->punkty = c.scores[i];
         frame_ = OpenGameWindow();
         ToPanel();
-        const wxImage shot = Snapshot(buforEkranu);
-        SaveShot(buforEkranu, "panel-view-long-names.png");
+        const wxImage shot = Snapshot(*frame_->m_backBuffer);
+        SaveShot(*frame_->m_backBuffer, "panel-view-long-names.png");
         for (int row = 0; row < 4; ++row) {
             SCOPED_TRACE(row);
             // Columns of the row's band that hold anything but the background.
@@ -174,7 +174,7 @@ TEST_F(PanelView, LongNamesAndFourDigitScoresStayInsideTheirAreasAndApart) {
 TEST_F(PanelView, BagCountAndMessageLines) {
     Open(1); // with the computer to move the first message lines still stand
     ToPanel();
-    const wxImage shot = Snapshot(buforEkranu);
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 195, 30), shade::kBag));
     EXPECT_GT(CountNear(shot, wxRect(201, 36, 30, 16), *wxWHITE, 40), 3);
     EXPECT_GT(CountNear(shot, wxRect(10, 110, 150, 12), *kolorTekstu, 40), 5);
@@ -188,13 +188,13 @@ TEST_F(PanelView, ExchangeRowShowsItsLettersAndTheDraggedLetterOverAnEmptySlot) 
     frame_->m_exchangeTarget = 4;
     frame_->m_dragLetter = 'c';
     ToPanel();
-    wxImage shot = Snapshot(buforEkranu);
+    wxImage shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 131, 226), shade::kExchangeSlot));
     EXPECT_TRUE(Near(PixelAt(shot, 163, 226), shade::Tile(3)));
     EXPECT_TRUE(Near(PixelAt(shot, 195, 226), shade::Tile(4)));
     frame_->m_exchangeTarget = -1;
     frame_->Redraw(false);
-    shot = Snapshot(buforEkranu);
+    shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 195, 226), shade::kExchangeSlot));
     frame_->m_exchangeRow[2] = 0;
     frame_->m_exchangeCount = 0;
@@ -204,8 +204,8 @@ TEST_F(PanelView, BlankChooserOffersThirtyTwoLettersWhileABlankWaits) {
     Open(0);
     frame_->m_blanksPlaced = 1;
     ToPanel();
-    wxImage shot = Snapshot(buforEkranu);
-    SaveShot(buforEkranu, "panel-view-blank-chooser.png");
+    wxImage shot = Snapshot(*frame_->m_backBuffer);
+    SaveShot(*frame_->m_backBuffer, "panel-view-blank-chooser.png");
     struct Cell {
         int x, y, index;
     };
@@ -229,7 +229,7 @@ TEST_F(PanelView, BlankChooserOffersThirtyTwoLettersWhileABlankWaits) {
 
     frame_->m_blanksChosen = 1;
     frame_->Redraw(false);
-    shot = Snapshot(buforEkranu);
+    shot = Snapshot(*frame_->m_backBuffer);
     EXPECT_TRUE(Near(PixelAt(shot, 22, 154), shade::kBackground));
     EXPECT_TRUE(Near(PixelAt(shot, 120, 196), shade::kBackground));
     frame_->m_blanksPlaced = 0;
@@ -287,10 +287,10 @@ TEST_F(PanelView, AcceptPromptTextStandsUnderTheBoard) {
     Open(0);
     const wxRect promptArea(3, 247, 117, 14);
     frame_->Redraw(true);
-    EXPECT_EQ(CountNear(Snapshot(buforEkranu), promptArea, *kolorTekstu, 40), 0);
+    EXPECT_EQ(CountNear(Snapshot(*frame_->m_backBuffer), promptArea, *kolorTekstu, 40), 0);
     frame_->ShowAcceptPrompt();
     frame_->Redraw(true);
-    EXPECT_GT(CountNear(Snapshot(buforEkranu), promptArea, *kolorTekstu, 40), 5);
+    EXPECT_GT(CountNear(Snapshot(*frame_->m_backBuffer), promptArea, *kolorTekstu, 40), 5);
 }
 
 TEST_F(PanelView, TwoCaptionsLeaveOneMenuTitledWithTheSecond) {

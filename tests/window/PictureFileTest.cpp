@@ -1,6 +1,7 @@
 // Reading picture files: the size a JPEG claims is read before it is decoded, and a picture far
 // beyond what the windows use, a damaged one or a FIFO is a missing picture.
 #include "app/ProgramData.h"
+#include "app/StMenu.h"
 #include "platform/PictureFile.h"
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowTestSupport.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,4 +206,55 @@ TEST(PictureFile, HugeBackgroundLeavesTheGameWindowDrawn) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(log.errors[0].Contains(wxString::FromUTF8("jest za duży (16000 x 16000 pikseli)")));
     CloseGameWindow(frame);
+}
+
+// A 50-megapixel camera photo (8192 x 6144) is within what the program decodes, and as the
+// background it is decoded once for the start window and every game window after it; a new
+// picture in its file is read again.
+TEST(PictureFile, FiftyMegapixelPhotoLoadsOnceForEveryWindow) {
+    StandInPictures pictures;
+    const std::string path = pictures.root() + "/photo50.jpg";
+    {
+        wxImage photo(8192, 6144);
+        photo.SetRGB(wxRect(0, 0, 8192, 6144), 30, 90, 200);
+        photo.SetRGB(wxRect(100, 100, 8092, 6044), 240, 200, 20);
+        ASSERT_TRUE(photo.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+    }
+    RecordingLog log;
+    {
+        wxImage image;
+        ASSERT_TRUE(LoadJpegPicture(wxString::FromUTF8(path.c_str()), &image));
+        EXPECT_EQ(image.GetSize(), wxSize(8192, 6144));
+        EXPECT_NEAR(image.GetRed(8000, 6000), 240, 8);
+    }
+    ReplacePath(&plikTla, path.c_str());
+    DealGame({{"Ala", false}, {"Ola", false}}, 0);
+    // The start window's background.
+    long decoded = DecodedPictureCount();
+    std::unique_ptr<wxBitmap> start(LoadPictureFile(plikTla, true));
+    EXPECT_EQ(DecodedPictureCount() - decoded, 1);
+    ASSERT_TRUE(start->IsOk());
+    EXPECT_EQ(start->GetSize(), wxSize(240, 270));
+
+    decoded = DecodedPictureCount();
+    GraFrame* frame = OpenGameWindow();
+    const long kept = DecodedPictureCount() - decoded;
+    ASSERT_TRUE(frame->m_bmpBackground->IsOk());
+    EXPECT_EQ(frame->m_bmpBackground->GetSize(), wxSize(240, 270));
+    EXPECT_NEAR(frame->m_bmpBackground->ConvertToImage().GetRed(150, 150), 240, 8);
+    CloseGameWindow(frame);
+
+    // Another picture in the same file: the next window decodes it, one picture more.
+    {
+        wxImage other(300, 300);
+        other.SetRGB(wxRect(0, 0, 300, 300), 20, 220, 20);
+        ASSERT_TRUE(other.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+    }
+    DealGame({{"Ala", false}, {"Ola", false}}, 0);
+    decoded = DecodedPictureCount();
+    frame = OpenGameWindow();
+    EXPECT_EQ(DecodedPictureCount() - decoded, kept + 1);
+    EXPECT_NEAR(frame->m_bmpBackground->ConvertToImage().GetGreen(150, 150), 220, 8);
+    CloseGameWindow(frame);
+    EXPECT_TRUE(log.errors.empty());
 }

@@ -79,7 +79,8 @@ class Stylus : public ::testing::Test {
     }
     void ExpectIdle() {
         EXPECT_EQ(frame_->m_dragState, 2);
-        EXPECT_EQ(frame_->m_dragImage, nullptr);
+        EXPECT_FALSE(frame_->DragTileFloats());
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
         EXPECT_EQ(*frame_->m_hoverSquare, wxPoint(-1, -1));
     }
 
@@ -101,7 +102,9 @@ TEST_F(Stylus, OneMotionAtThePressPointStartsTheDragAndNowhereGivesItBack) {
     Press(RackSlot(2));
     Drag(RackSlot(2));
     EXPECT_EQ(frame_->m_dragState, 0);
-    EXPECT_NE(frame_->m_dragImage, nullptr);
+    // The tile floats under the stylus, and the window holds the mouse until the release.
+    EXPECT_TRUE(frame_->DragTileFloats());
+    EXPECT_EQ(wxWindow::GetCapture(), frame_);
     EXPECT_EQ(RackText(), "ab.defg");
     Drag(kNowhere);
     Release(kNowhere);
@@ -292,7 +295,8 @@ TEST_F(Stylus, ABlankDroppedOnTheBoardOpensTheChooserInThePanel) {
     frame_->OnInne(none);
     frame_->Redraw(true);
     const wxPoint tile = Square(8, 8) + wxPoint(1, 1);
-    EXPECT_TRUE(Near(PixelAt(Snapshot(buforEkranu), tile.x, tile.y), shade::BlankTile(6)));
+    EXPECT_TRUE(
+        Near(PixelAt(Snapshot(*frame_->m_backBuffer), tile.x, tile.y), shade::BlankTile(6)));
 }
 
 TEST_F(Stylus, TwoBlanksGetTheirLettersInTheOrderTheyWereLaid) {
@@ -376,7 +380,7 @@ TEST(StylusClosing, AWindowClosedMidDragLetsGoOfTheDrag) {
         event.SetLeftDown(true);
         frame->ProcessWindowEvent(event);
     }
-    ASSERT_NE(frame->m_dragImage, nullptr);
+    ASSERT_EQ(wxWindow::GetCapture(), frame);
     CloseGameWindow(frame);
     EXPECT_EQ(gra, nullptr);
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);

@@ -1,0 +1,50 @@
+// A game of two computer players, played inside the handler that starts it as the start button
+// plays it, with every search of the computers reported to the test.
+#pragma once
+
+#include "app/ProgramData.h"
+#include "computer/ComputerTurn.h"
+#include "game/Board.h"
+#include "game/Gra.h"
+#include "tests/rules/TurnFlowSupport.h"
+#include "tests/window/WindowTestSupport.h"
+#include "window/GraFrame.h"
+#include "window/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class ComputerGameScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!LoadDefaultDictionary()) GTEST_SKIP() << kNoDefaultDictionary;
+        hadSquareNames_ = nazwyPol[0] != nullptr;
+        if (!hadSquareNames_) BuildSquareFileNames();
+        auto searching = [this](turnflow::ObservedKomputer*) { Searching(); };
+        turnflow::NewGameOf({turnflow::MakePlayer(4, "Komputer IV", searching),
+                             turnflow::MakePlayer(4, "Komputer IV", searching)});
+        turnflow::Redeal(gra, 7);
+        gra->aktualny = 0;
+        gra->widocznyGracz = FirstRackShown(gra);
+    }
+    void TearDown() override {
+        turnflow::CloseGameWindow();
+        if (!hadSquareNames_) FreeSquareFileNames();
+    }
+
+    // As the start button does it: the window shown and drawn, and the first computer's turn
+    // played at once, before the window has reached the display; the whole game is played
+    // before this returns.
+    void Start() {
+        graFrame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
+                                wxSize(kClientWidth, kClientHeight));
+        graFrame->Show(true);
+        graFrame->Redraw(true);
+        ComputerTurn(gra);
+    }
+
+    // Called at every search of a computer, while the game is played.
+    std::function<void()> Searching = [] {};
+    bool hadSquareNames_ = false;
+};
