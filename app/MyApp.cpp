@@ -4,6 +4,7 @@
 #include "app/ProgramData.h"
 #include "app/SingleInstance.h"
 #include "app/StMenu.h"
+#include "platform/Language.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "window/GraFrame.h"
@@ -12,6 +13,15 @@
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/image.h>
+#include <wx/log.h>
+
+namespace {
+
+const char kProgramCaption[] = "Tobrel's Pelmora PL";
+// A copy holds the lock but never answered: it runs, stopped or hung.
+const char kCopyNotAnswering[] = "Pelmora PL już działa, ale nie odpowiada.";
+
+} // namespace
 
 bool CheckDataFolder() {
     if (DataRootFound()) return true;
@@ -22,18 +32,9 @@ bool CheckDataFolder() {
                                                     "„pelmora-data”. Program szuka go w katalogu "
                                                     "%s i w trzech katalogach nad nim."),
                                  wxString::FromUTF8(ProgramFolder().c_str())),
-                L"Tobrel's Pelmora PL");
+                wxString::FromUTF8(kProgramCaption));
     return false;
 }
-
-namespace {
-
-// A raise asked for by a second copy before the start window is shown waits for it: the window
-// must not come up before the dictionary has loaded.
-bool startWindowShown = false;
-bool raiseWaiting = false;
-
-} // namespace
 
 void StartProgram() {
     wxFont::SetDefaultEncoding(wxFONTENCODING_CP1250);
@@ -54,18 +55,12 @@ void StartProgram() {
     FillBitMasks();
     stMenu->Show(true);
     stMenu->Raise();
-    startWindowShown = true;
-    if (raiseWaiting) {
-        raiseWaiting = false;
-        RaiseProgramWindow();
-    }
 }
 
+// A second copy's request reaches this copy through the event loop (CallAfter), which runs only
+// once the start-up has shown the start window: the window never comes up before the dictionary
+// has loaded.
 void RaiseProgramWindow() {
-    if (!startWindowShown) {
-        raiseWaiting = true;
-        return;
-    }
     // While a game runs the start window stays hidden: the game window comes forward instead.
     if (gra && graFrame) {
         graFrame->Show(true);
@@ -79,12 +74,35 @@ void RaiseProgramWindow() {
     if (pomocFrame) pomocFrame->Raise();
 }
 
+bool StartAsTheOnlyCopy() {
+    const std::string folder = InstanceFolder();
+    // Without a private folder there is nothing to check against: this copy runs.
+    if (folder.empty()) return true;
+    switch (StartSingleInstance(folder, RaiseProgramWindow)) {
+    case InstanceStart::kRun:
+        return true;
+    case InstanceStart::kRaised:
+        return false;
+    case InstanceStart::kNotAnswering:
+        ShowMessage(nullptr, wxString::FromUTF8(kCopyNotAnswering),
+                    wxString::FromUTF8(kProgramCaption));
+        return false;
+    }
+    return false;
+}
+
+void UsePolishAndItsBoxes() {
+    UsePolish();
+    wxTheApp->SetAppDisplayName(L"Pelmora PL");
+    delete wxLog::SetActiveTarget(NewErrorBoxLog());
+}
+
 bool MyApp::OnInit() {
+    UsePolishAndItsBoxes();
     if (!CheckDataFolder()) return false;
     // A second copy hands over to the running one and ends without a window. This copy listens
     // before its slow start-up, so that a copy started meanwhile is answered as well.
-    const std::string folder = InstanceFolder();
-    if (!folder.empty() && !StartSingleInstance(folder, RaiseProgramWindow)) return false;
+    if (!StartAsTheOnlyCopy()) return false;
     StartProgram();
     return true;
 }

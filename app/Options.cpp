@@ -26,10 +26,10 @@ const char kBackgroundFolder[] = "Program Files\\Tobrel's Pelmora Rideva PL\\/tl
 const char kDictionaryFolder[] = "Program Files\\Tobrel's Pelmora Rideva PL\\/slowniki";
 const char kLoadingPicture[] = "Program Files\\Tobrel's Pelmora Rideva PL\\graf/sswczyt.JPG";
 
-const char kBackgroundMessage[] = "Wybierz plik tla";
+const char kBackgroundMessage[] = "Wybierz plik tła";
 const char kDictionaryMessage[] = "Wybierz plik słownika";
 const char kDictionaryWildcard[] =
-    "Wszystkie slowniki (*.slo)|*.slo|Skompresowany slownik (*.slo)|*.slo";
+    "Wszystkie słowniki (*.slo)|*.slo|Skompresowany słownik (*.slo)|*.slo";
 
 // Captions and texts of the choosers' refusals.
 const char kBackgroundCaption[] = "Tło";
@@ -191,4 +191,7 @@ void StMenu::OnPomoc(wxCommandEvent&) {
                                 wxSize(kClientWidth, kClientHeight), kDesktopFrameStyle);
     KeepClientArea(pomocFrame);
     pomocFrame->Show(true);
+    // Without a window manager a window that is only shown gets no keyboard, which stays with
+    // the start window; raised, it takes it, so that Escape reaches it.
+    pomocFrame->Raise();
 }

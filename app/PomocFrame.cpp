@@ -259,6 +259,14 @@ PomocFrame::PomocFrame(const wxString& title, const wxPoint& pos, const wxSize& 
     view->SetBorders(2);
     // Where the system has no face of this name, the library's fallback face serves.
     view->SetFonts(L"Arial CE", wxEmptyString);
+    // Nothing inside the window closes it, and without a window manager it has no close box:
+    // Escape closes it on any desktop.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+        if (key.GetKeyCode() == WXK_ESCAPE && !key.HasAnyModifiers())
+            Close();
+        else
+            key.Skip();
+    });
 }
 
 PomocFrame::~PomocFrame() {

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,8 +29,6 @@ constexpr size_t kAnswerLength = sizeof kAnswer - 1;
 // How long a peer may take to send its request once connected; the channel serves one peer at
 // a time, so a silent peer holds up the next one no longer than this.
 constexpr int kPeerMilliseconds = 1000;
-// How long a second copy waits for the running one to answer.
-constexpr int kAnswerMilliseconds = 5000;
 // How often a copy that finds the lock held asks again: the holder listens a moment after it
 // took the lock.
 constexpr int kRetryMilliseconds = 50;
@@ -99,7 +98,7 @@ class Channel {
         close(listener_);
         close(wake_[0]);
         close(wake_[1]);
-        // A copy that took the channel over has its own socket here by now: only ours goes.
+        // Only the socket this copy bound goes: whatever else lies there now is not ours.
         struct stat st;
         if (lstat(path_.c_str(), &st) == 0 && st.st_dev == bound_.st_dev &&
             st.st_ino == bound_.st_ino)
@@ -184,18 +183,19 @@ bool ClaimSingleInstance(const std::string& folder) {
     return true;
 }
 
-bool AskRunningCopyToRaise(const std::string& folder) {
+bool AskRunningCopyToRaise(const std::string& folder, int milliseconds) {
     sockaddr_un address;
     if (!SocketAddress(InstanceSocket(folder), &address)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a holder that no longer accepts lets its queue of waiting connections fill
+    // up, and a blocking connect would then wait for it for ever.
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     bool answered = false;
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         SendAll(fd, kRaiseRequest, kRequestLength);
         shutdown(fd, SHUT_WR);
         std::string answer;
-        answered =
-            ReadBounded(fd, kAnswerLength, kAnswerMilliseconds, &answer) && answer == kAnswer;
+        answered = ReadBounded(fd, kAnswerLength, milliseconds, &answer) && answer == kAnswer;
     }
     close(fd);
     return answered;
@@ -208,8 +208,7 @@ bool StartInstanceChannel(const std::string& folder, void (*onRaise)()) {
     if (!SocketAddress(path, &address)) return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    // A socket left there belongs to a copy that has ended, or that no longer answered and
-    // whose channel this copy takes over.
+    // Only the lock's holder listens: a socket left there belongs to a copy that has ended.
     unlink(path.c_str());
     // The folder admits nobody else already; the socket itself is kept to this user too.
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
@@ -229,21 +228,21 @@ void StopSingleInstance() {
     lockFd = -1;
 }
 
-bool StartSingleInstance(const std::string& folder, void (*onRaise)()) {
+InstanceStart StartSingleInstance(const std::string& folder, void (*onRaise)()) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMilliseconds);
     for (;;) {
-        // A copy that answers is the running one, with or without the lock (one that took the
-        // channel over from a copy that stopped answering holds none).
-        if (AskRunningCopyToRaise(folder)) return false;
+        if (AskRunningCopyToRaise(folder, std::max(Left(deadline), kRetryMilliseconds)))
+            return InstanceStart::kRaised;
         if (ClaimSingleInstance(folder)) break;
-        // The holder of the lock has not begun to listen yet, or it does not answer at all
-        // (it hangs, or it cannot listen): after the answer's time this copy runs instead.
-        if (Left(deadline) == 0) break;
+        // The holder of the lock has not begun to listen yet, or it does not answer at all:
+        // stopped, hung, or unable to listen. Either way it runs, and a copy beside it would
+        // share its settings file.
+        if (Left(deadline) == 0) return InstanceStart::kNotAnswering;
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMilliseconds));
     }
     StartInstanceChannel(folder, onRaise);
-    return true;
+    return InstanceStart::kRun;
 }
 
 bool HandleInstanceRequest(const std::string& received, void (*onRaise)()) {

@@ -13,17 +13,30 @@
 // Empty when no such folder can be had.
 std::string InstanceFolder();
 
-// Decides at start whether this copy runs: true when it runs, now holding the lock (or, when
-// the lock's holder never answered, without it) and listening for raise requests, which
-// onRaise then carries out on the user-interface thread; false when a running copy answered the
-// request to come to the front, and this copy must end. Called before the slow start-up, so
-// that a copy started meanwhile is answered.
-bool StartSingleInstance(const std::string& folder, void (*onRaise)());
+// What a start finds.
+enum class InstanceStart {
+    kRun,          // no other copy: this one runs, holding the lock and listening
+    kRaised,       // the running copy answered and comes to the front: this copy ends
+    kNotAnswering, // a copy holds the lock but does not answer: it runs and hangs, and this
+                   // copy ends too, never running beside it
+};
+
+// Decides at start whether this copy runs. With kRun it holds the lock and listens for raise
+// requests, which onRaise then carries out on the user-interface thread. The lock is held by
+// the system for a live process only, so a holder that does not answer within the answer's
+// time is this program, running but stopped or hung. Called before the slow start-up, so that
+// a copy started meanwhile is answered.
+InstanceStart StartSingleInstance(const std::string& folder, void (*onRaise)());
 
 // Takes the lock of the folder. False when another copy holds it.
 bool ClaimSingleInstance(const std::string& folder);
-// Asks the copy that holds the lock to bring its window to the front. True when it answered.
-bool AskRunningCopyToRaise(const std::string& folder);
+// How long a second copy waits for the running one to answer. A copy that holds the lock and
+// has not answered by then is taken for one that no longer answers at all.
+constexpr int kAnswerMilliseconds = 5000;
+
+// Asks the copy that holds the lock to bring its window to the front. True when it answered
+// within the given time.
+bool AskRunningCopyToRaise(const std::string& folder, int milliseconds = kAnswerMilliseconds);
 // Listens for raise requests; onRaise runs on the user-interface thread for each of them.
 bool StartInstanceChannel(const std::string& folder, void (*onRaise)());
 // Stops listening and gives the lock up.

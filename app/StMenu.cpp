@@ -177,6 +177,9 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
         m_optionsPanel, ID_POTWIERDZANIE, L"Potwierdzanie ruchu komputera", wxPoint(15, 142),
         wxDefaultSize, wxSUNKEN_BORDER, wxDefaultValidator, L"check");
     confirm->SetBackgroundColour(*kolorPanelu);
+    // The desktop's dark grey text reads badly on the panel's green (2.8 to 1); white, as on the
+    // panel's buttons, reads well (4.5 to 1).
+    confirm->SetForegroundColour(*wxWHITE);
     FitToPanel(confirm);
 
     LoadConfig();

@@ -17,11 +17,13 @@
 #include <wx/log.h>
 
 namespace {
-// In the window library's own words, as its file class reports a file it cannot open.
+// In the window library's own words, as its file class reports a file it cannot open, with
+// the system's reason.
 void ReportCannotOpen(const wxString& path, int error) {
-    wxLogError(wxGetTranslation(L"can't open file '%s'") +
-                   wxString::Format(L" (error %d: %s)", error, wxSysErrorMsgStr(error)),
-               path);
+    const wxString text = wxString::Format(wxGetTranslation(L"can't open file '%s'"), path) +
+                          wxString::Format(wxGetTranslation(L" (error %ld: %s)"),
+                                           static_cast<long>(error), SystemErrorText(error));
+    wxLogError(L"%s", text);
 }
 } // namespace
 

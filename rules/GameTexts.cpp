@@ -21,7 +21,7 @@ const char* const kUtf8Texts[kTextCount] = {
     "Gracz: %s",
     "Wybierz literę dla",
     "swojego blanka",
-    "Nowododane płytki muszą",
+    "Nowo dodane płytki muszą",
     "tworzyć spójną linię",
     "Płytki nie są w linii",
     "Dodane litery muszą gdzieś",
@@ -33,7 +33,7 @@ const char* const kUtf8Texts[kTextCount] = {
     "Pierwszy wyraz musi",
     "mieć minimum 2 litery",
     "Kliknij POŁÓŻ aby położyć",
-    "Punkty :",
+    "Punkty: ",
     "Punkty: %d",
     "Czy akceptujesz ruch?",
     "Słowo jest w słowniku!",
@@ -57,4 +57,8 @@ const char* Cp1250Text(GameText id) {
     const int index = static_cast<int>(id);
     if (index < 0 || index >= kTextCount) return "";
     return converted[index].c_str();
+}
+
+wxString PlayerCaption(const char* name) {
+    return wxString::Format(FromCp1250(Cp1250Text(GameText::kPlayerCaption)), FromCp1250(name));
 }

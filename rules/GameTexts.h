@@ -38,3 +38,7 @@ enum class GameText {
 
 // The text in Windows-1250, 0-terminated; it lives as long as the program.
 const char* Cp1250Text(GameText id);
+
+class wxString;
+// The caption that names a player ("Gracz: %s"), given the player's Windows-1250 name.
+wxString PlayerCaption(const char* name);

@@ -59,8 +59,7 @@ void GraFrame::UpdateMoveStatus() {
         m_btnPoloz->Disable();
     } else if (m_placedCount <= 0) {
         m_btnPoloz->Disable();
-        SetStatusCaption(wxString::Format(FromCp1250(Cp1250Text(GameText::kPlayerCaption)),
-                                          FromCp1250(shown->imie)));
+        SetStatusCaption(PlayerCaption(shown->imie));
     } else if (m_blanksPlaced > m_blanksChosen) {
         refuse(Cp1250Text(GameText::kChooseBlank1), Cp1250Text(GameText::kChooseBlank2));
         BackBufferDC dc(*this);

@@ -329,10 +329,17 @@ void GraFrame::EndGame(int32_t outIndex) {
 
 void GraFrame::PrepareTurn(bool noHandOver) {
     m_inputEnabled = (gra->aktualny == gra->widocznyGracz) ? 1 : 0;
-    if (m_movePending)
+    if (m_movePending) {
         ShowAcceptPrompt();
-    else if (!m_gameOver)
+        // The caption reads as whose turn it is: while a person is asked to accept or
+        // challenge, it names that person, as it names the person to move at any other turn.
+        // Left alone it would still name the previous person, or show the score of a move
+        // already judged.
+        const Gracz* asked = gra->gracze[gra->aktualny];
+        if (!asked->komputer && !m_gameOver) SetStatusCaption(PlayerCaption(asked->imie));
+    } else if (!m_gameOver) {
         ShowTurnBar();
+    }
     if (!m_boardView) {
         wxCommandEvent none;
         OnInne(none);

@@ -123,6 +123,11 @@ void AppTest::CopyFromInstallFolder(const std::string& name) {
                               std::filesystem::copy_options::overwrite_existing);
 }
 
+void AppTest::WritePlainHelpPage() {
+    std::filesystem::create_directories(data_.File("html"));
+    WriteFile(data_.File("html/pomoc.htm"), "<html><body><p>Pomoc</p></body></html>");
+}
+
 void AppTest::CopyBoardLook(const std::string& name) {
     std::filesystem::create_directories(data_.File(name));
     std::filesystem::copy(savedRoot_ + "/graf/plansza/rozm", data_.File(name),

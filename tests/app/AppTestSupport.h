@@ -46,6 +46,8 @@ class AppTest : public ::testing::Test {
     // Copies a file or a folder of the build's data folder into the test's own (name relative
     // to both).
     void CopyFromInstallFolder(const std::string& name);
+    // A help page of a few words in the test's data folder.
+    void WritePlainHelpPage();
     // Copies the build's default board look, every picture of it, into the test folder under
     // another name.
     void CopyBoardLook(const std::string& name);

@@ -27,6 +27,11 @@ struct SizeLimits {
     bool found = false;
     wxSize min;
     wxSize max;
+    // The Motif hints: which of the window manager's functions and decorations the window
+    // offers (flags 1: functions given, 2: decorations given).
+    unsigned long motifFlags = 0;
+    unsigned long functions = 0;
+    unsigned long decorations = 0;
 };
 
 unsigned long CardinalProperty(Display* display, Window window, const char* name) {
@@ -75,6 +80,21 @@ SizeLimits LimitsOf(const wxTopLevelWindow* frame) {
         limits.found = true;
         if (hints.flags & PMinSize) limits.min = wxSize(hints.min_width, hints.min_height);
         if (hints.flags & PMaxSize) limits.max = wxSize(hints.max_width, hints.max_height);
+        const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+        Atom type;
+        int format;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, children[i], motif, 0, 5, False, motif, &type, &format,
+                               &items, &after, &data) == Success &&
+            data && format == 32 && items >= 3) {
+            const unsigned long* fields = reinterpret_cast<unsigned long*>(data);
+            limits.motifFlags = fields[0];
+            limits.functions = fields[1];
+            limits.decorations = fields[2];
+        }
+        if (data) XFree(data);
     }
     if (children) XFree(children);
     return limits;
@@ -96,6 +116,12 @@ void ExpectDesktopFrame(wxTopLevelWindow* frame, const wxPoint& position) {
     ASSERT_TRUE(limits.found);
     EXPECT_EQ(limits.min, frame->GetSize());
     EXPECT_EQ(limits.max, frame->GetSize());
+    // ...and offers to be moved and closed, with a title bar, but neither to be resized nor
+    // maximised (Motif functions: 1 all, 2 resize, 4 move, 16 maximise, 32 close; decorations:
+    // 1 all, 4 resize handles, 8 title, 64 maximise button).
+    ASSERT_EQ(limits.motifFlags & 3, 3ul);
+    EXPECT_EQ(limits.functions & (1 | 2 | 4 | 16 | 32), 4ul | 32ul);
+    EXPECT_EQ(limits.decorations & (1 | 4 | 8 | 64), 8ul);
 }
 
 // No tool bar: nothing but the client area and, in the game window, the caption's menu bar.

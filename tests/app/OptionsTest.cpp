@@ -189,7 +189,7 @@ TEST_F(OptionsTest, BackgroundChooserChangesTheBackgroundOnlyOnOk) {
         RecordingLog log;
         Click(menu, ID_TLO);
         EXPECT_EQ(Answers().fileDialogs, 1);
-        EXPECT_EQ(Answers().fileMessage, "Wybierz plik tla");
+        EXPECT_EQ(Answers().fileMessage, "Wybierz plik tła");
         EXPECT_EQ(Answers().fileWildcard, "*.JPG");
         EXPECT_EQ(Answers().fileStyle & (wxFD_OPEN | wxFD_FILE_MUST_EXIST),
                   wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -257,7 +257,7 @@ TEST_F(OptionsTest, DictionaryChooserReplacesTheGraph) {
         EXPECT_EQ(Answers().fileDialogs, 1);
         EXPECT_EQ(Answers().fileMessage, "Wybierz plik słownika");
         EXPECT_EQ(Answers().fileWildcard,
-                  "Wszystkie slowniki (*.slo)|*.slo|Skompresowany slownik (*.slo)|*.slo");
+                  "Wszystkie słowniki (*.slo)|*.slo|Skompresowany słownik (*.slo)|*.slo");
         EXPECT_EQ(std::string(plikSlownika), c.dictionary);
         for (const char* word : c.words)
             EXPECT_TRUE(IsDictionaryWord(Cp(word).c_str())) << word;

@@ -21,8 +21,7 @@ class RaiseTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        std::filesystem::create_directories(data_.File("html"));
-        WriteFile(data_.File("html/pomoc.htm"), "<html><body><p>Pomoc</p></body></html>");
+        WritePlainHelpPage();
     }
     void TearDown() override {
         if (cover_) cover_->Destroy();

@@ -1,14 +1,21 @@
 // One copy of the program at a time: the private folder, the channel, and real second starts.
+#include "app/MyApp.h"
 #include "app/SingleInstance.h"
+#include "platform/Platform.h"
+#include "tests/app/RealProgram.h"
 #include "tests/app/XStacking.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WxTestMain.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -30,107 +38,10 @@ void CountRaise() {
     ++raises;
 }
 
-// Points the user's runtime folder at a test folder for this process and its children.
-class RuntimeFolder {
-  public:
-    RuntimeFolder() {
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-    }
-    ~RuntimeFolder() {
-        if (hadOld_)
-            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-    std::string Instance() const { return dir_.File("pelmora"); }
-    const std::string& path() const { return dir_.path(); }
-
-  private:
-    TempDir dir_;
-    std::string old_;
-    bool hadOld_ = false;
-};
-
 unsigned Mode(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000;
 }
-
-// The program built beside the test programs.
-std::string Program() {
-    return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "pelmora").string();
-}
-
-// Starts the program on a display of its own (display empty: one made for it alone), so that
-// its window meets no other test's.
-long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr,
-                      const std::string& display = "") {
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    env.env[L"XDG_RUNTIME_DIR"] = wxString::FromUTF8(runtime.c_str());
-    env.env[L"ASAN_OPTIONS"] = L"detect_leaks=0";
-    if (!display.empty()) env.env[L"DISPLAY"] = wxString::FromUTF8(display.c_str());
-    const std::string program = Program();
-    const char* withServer[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
-    const char* onDisplay[] = {"timeout", "120", program.c_str(), nullptr};
-    return wxExecute(display.empty() ? withServer : onDisplay, flags, process, &env);
-}
-
-// An X server of the test's own, without a window manager, shared by the copies it starts and
-// watched by the test through the stacking order the server keeps.
-class OwnDisplay {
-  public:
-    OwnDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        server_ = fork();
-        if (server_ == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // The server writes its display number once it takes connections.
-        std::string number;
-        char c;
-        pollfd p{ready[0], POLLIN, 0};
-        while (poll(&p, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (number.empty()) return;
-        name_ = ":" + number;
-        display_ = OpenXDisplay(name_);
-    }
-    ~OwnDisplay() {
-        if (display_) CloseXDisplay(display_);
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
-    XDisplay* display() const { return display_; }
-    const std::string& name() const { return name_; }
-
-    // The program's start windows shown on the display.
-    std::vector<XWindowId> StartWindows() const {
-        return TopLevelsTitled(display_, "Tobrel's Pelmora PL");
-    }
-    // True when the window is the highest of the display's shown windows.
-    bool OnTop(XWindowId w) const {
-        const std::vector<XWindowId> all = ViewableTopLevels(display_);
-        return !all.empty() && all.back() == w;
-    }
-
-  private:
-    pid_t server_ = -1;
-    std::string name_;
-    XDisplay* display_ = nullptr;
-};
 
 // Connects to the channel and sends bytes; the connection stays open until closed.
 int SendBytes(const std::string& socketPath, const std::string& bytes) {
@@ -160,30 +71,6 @@ bool DroppedWithin(int fd, int milliseconds) {
     if (poll(&p, 1, milliseconds) != 1) return false;
     char c;
     return read(fd, &c, 1) <= 0;
-}
-
-void Wait(int milliseconds) {
-    for (int t = 0; t < milliseconds; t += 10) {
-        wxMilliSleep(10);
-        wxTheApp->Yield(true);
-        PumpEvents();
-    }
-}
-
-class Copy : public wxProcess {
-  public:
-    void OnTerminate(int, int) override { ended = true; }
-    bool ended = false;
-};
-
-// Ends a copy started as the leader of its process group, and waits until its end is reported;
-// the copy's record is kept until then.
-void EndCopy(Copy* copy, long pid) {
-    if (!copy->ended) wxProcess::Kill(pid, wxSIGTERM, wxKILL_CHILDREN);
-    for (int t = 0; t < 100 && !copy->ended; ++t)
-        Wait(100);
-    EXPECT_TRUE(copy->ended);
-    if (copy->ended) delete copy;
 }
 
 } // namespace
@@ -338,11 +225,9 @@ TEST(SingleInstance, LockNamingAnotherProgramDoesNotStopTheStart) {
     chmod((folder + "/instance.lock").c_str(), 0600);
 
     Copy* first = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                                      first, screen.name());
+    const long pid = screen.Start(runtime, first);
     ASSERT_GT(pid, 0);
-    for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
-        Wait(100);
+    screen.WaitForStartWindow(first);
     EXPECT_FALSE(first->ended) << "the copy ended without a window";
     EXPECT_EQ(screen.StartWindows().size(), 1u);
 
@@ -370,8 +255,7 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
     RuntimeFolder runtime;
     Copy* first = new Copy;
-    const long pid = StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER,
-                                      first, screen.name());
+    const long pid = screen.Start(runtime, first);
     ASSERT_GT(pid, 0);
     const std::string socketPath = runtime.Instance() + "/raise.sock";
     for (int t = 0; t < 6000 && !fs::exists(socketPath) && !first->ended; ++t) {
@@ -396,5 +280,103 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     }
     EXPECT_FALSE(first->ended);
 
+    EndCopy(first, pid);
+}
+
+namespace {
+
+std::vector<wxString> boxes;
+int RecordBox(wxDialog& dialog) {
+    if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog)) boxes.push_back(box->GetMessage());
+    return wxID_OK;
+}
+
+// Stops or resumes a copy started as the leader of its process group, with all its processes.
+void SignalCopy(long pid, int signal) {
+    kill(-static_cast<pid_t>(pid), signal);
+}
+
+// The dialogs on the display titled as the program's windows are.
+std::vector<XWindowId> Boxes(const OwnDisplay& screen) {
+    std::vector<XWindowId> found;
+    for (XWindowId w : screen.StartWindows())
+        if (IsDialogWindow(screen.display(), w)) found.push_back(w);
+    return found;
+}
+
+} // namespace
+
+// A copy that holds the lock and does not answer (stopped here, as Ctrl+Z stops it) is still
+// the running copy: a second start gives up on it within the answer's time, says so in a box
+// and ends, and the stopped copy keeps its channel and answers once it goes on.
+TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
+    ASSERT_TRUE(fs::exists(Program())) << "build the program first: " << Program();
+    OwnDisplay screen;
+    ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
+    RuntimeFolder runtime;
+    Copy* first = new Copy;
+    const long pid = screen.Start(runtime, first);
+    ASSERT_GT(pid, 0);
+    screen.WaitForStartWindow(first);
+    ASSERT_EQ(screen.StartWindows().size(), 1u) << "the first copy did not come up";
+    const std::string folder = InstanceFolder();
+    ASSERT_TRUE(AskRunningCopyToRaise(folder));
+    SignalCopy(pid, SIGSTOP);
+
+    // This test program starts as a second copy would. Should it wait for the stopped copy
+    // without end, the copy goes on after a while, answers, and the wait is seen to have
+    // outlasted its bound.
+    std::atomic<bool> decided{false};
+    std::atomic<bool> outlasted{false};
+    std::thread watch([&] {
+        for (int t = 0; t < 300 && !decided; ++t)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!decided) {
+            outlasted = true;
+            SignalCopy(pid, SIGCONT);
+        }
+    });
+    boxes.clear();
+    const ModalHook previous = SetModalHook(RecordBox);
+    const bool runs = StartAsTheOnlyCopy();
+    decided = true;
+    watch.join();
+    SetModalHook(previous);
+    if (runs) StopSingleInstance();
+    EXPECT_FALSE(outlasted) << "the stopped copy was waited for past the answer's time";
+    EXPECT_FALSE(runs) << "a second copy ran beside the stopped one";
+    EXPECT_EQ(boxes.size(), outlasted || runs ? 0u : 1u);
+    if (!boxes.empty()) {
+        EXPECT_EQ(boxes[0], wxString::FromUTF8("Pelmora PL już działa, ale nie odpowiada."));
+    }
+
+    // The real program, started again, shows its box and ends when it is closed, without a
+    // window of its own. (Nothing here may end the test early: the stopped copy must go on.)
+    Copy* second = outlasted ? nullptr : new Copy;
+    const long secondPid = second ? screen.Start(runtime, second) : 0;
+    if (second && secondPid <= 0) {
+        ADD_FAILURE() << "the second copy did not start";
+        delete second;
+    } else if (second) {
+        // Its box is titled as the start windows are, and one more such window shows.
+        for (int t = 0; t < 300 && screen.StartWindows().size() < 2 && !second->ended; ++t)
+            Wait(100);
+        const std::vector<XWindowId> shown = Boxes(screen);
+        EXPECT_EQ(shown.size(), 1u) << "no box from the second start";
+        EXPECT_EQ(screen.StartWindows().size(), 1 + shown.size()) << "a second start window";
+        for (XWindowId box : shown)
+            AskToClose(screen.display(), box);
+        for (int t = 0; t < 300 && !second->ended; ++t)
+            Wait(100);
+        EXPECT_TRUE(second->ended) << "the second start did not end";
+        if (!second->ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
+        EndCopy(second, secondPid);
+    }
+    SignalCopy(pid, SIGCONT);
+
+    // Going on, the first copy answers on its own channel and is the one copy there is.
+    EXPECT_TRUE(AskRunningCopyToRaise(folder));
+    EXPECT_FALSE(first->ended);
+    EXPECT_EQ(screen.StartWindows().size(), 1u);
     EndCopy(first, pid);
 }

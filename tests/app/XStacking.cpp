@@ -10,6 +10,27 @@
 
 namespace {
 
+// Other programs' windows, other tests' among them, come and go while they are walked: a window
+// gone between the listing and the question about it is no error here, only a window less.
+// Xlib's handler is one for the whole process; the toolkit's, put back afterwards, would end
+// the process at such an error.
+class IgnoringGoneWindows {
+  public:
+    explicit IgnoringGoneWindows(Display* display) : display_(display) {
+        XSync(display_, False); // the errors of earlier requests go to the toolkit's handler
+        previous_ = XSetErrorHandler(Ignore);
+    }
+    ~IgnoringGoneWindows() {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
+    }
+
+  private:
+    static int Ignore(Display*, XErrorEvent*) { return 0; }
+    Display* display_;
+    XErrorHandler previous_;
+};
+
 bool Viewable(Display* display, Window w) {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, w, &attributes) && attributes.map_state == IsViewable;
@@ -76,7 +97,7 @@ XWindowId MapCoverWindow(XDisplay* display, int width, int height) {
 }
 
 std::vector<XWindowId> ViewableTopLevels(XDisplay* display) {
-    XSync(display, False);
+    IgnoringGoneWindows ignoring(display);
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     std::vector<XWindowId> result;
@@ -89,10 +110,42 @@ std::vector<XWindowId> ViewableTopLevels(XDisplay* display) {
 }
 
 std::vector<XWindowId> TopLevelsTitled(XDisplay* display, const std::string& title, long pid) {
+    const std::vector<XWindowId> all = ViewableTopLevels(display);
+    IgnoringGoneWindows ignoring(display);
     std::vector<XWindowId> result;
-    for (XWindowId w : ViewableTopLevels(display))
+    for (XWindowId w : all)
         if (Holds(display, w, title, pid, 3)) result.push_back(w);
     return result;
+}
+
+bool IsDialogWindow(XDisplay* display, XWindowId w) {
+    IgnoringGoneWindows ignoring(display);
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool isDialog = false;
+    if (XGetWindowProperty(display, w, typeAtom, 0, 8, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32)
+        for (unsigned long i = 0; i < count; ++i)
+            isDialog = isDialog || reinterpret_cast<Atom*>(data)[i] == dialog;
+    if (data) XFree(data);
+    return isDialog;
+}
+
+void AskToClose(XDisplay* display, XWindowId w) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, w, False, NoEventMask, &event);
+    XSync(display, False);
 }
 
 int StackingPlace(XDisplay* display, XWindowId topLevel) {

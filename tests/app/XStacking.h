@@ -1,5 +1,6 @@
 // The stacking order of the top-level windows as the X server keeps it, with or without a
-// window manager (with one, a window's place is its frame's). Xlib's own header is kept out of
+// window manager (with one, a window's place is its frame's). Windows of other programs that go
+// while they are looked at are left out, not reported as errors. Xlib's own header is kept out of
 // the tests: its macros clash with the test library's names.
 #pragma once
 
@@ -27,3 +28,7 @@ std::vector<XWindowId> ViewableTopLevels(XDisplay* display);
 std::vector<XWindowId> TopLevelsTitled(XDisplay* display, const std::string& title, long pid = 0);
 // The place of a top-level window in the stacking order (0 the lowest), -1 when not viewable.
 int StackingPlace(XDisplay* display, XWindowId topLevel);
+// Whether a window (without a window manager: a top-level one) is a dialog by its window type.
+bool IsDialogWindow(XDisplay* display, XWindowId w);
+// Asks a window to close, as a window manager's close box does.
+void AskToClose(XDisplay* display, XWindowId w);

@@ -88,12 +88,12 @@ TEST_F(RulesTest, EachPlacementGetsItsVerdict) {
             const int score = static_cast<int>(frame->MoveScore());
             EXPECT_EQ(frame->m_moveScore, score);
             EXPECT_EQ(Line1(), "Kliknij POŁÓŻ aby położyć");
-            EXPECT_EQ(Line2(), "Punkty :" + std::to_string(score));
+            EXPECT_EQ(Line2(), "Punkty: " + std::to_string(score));
             EXPECT_EQ(Caption(), "Punkty: " + std::to_string(score));
             break;
         }
         case Verdict::NotInLine:
-            EXPECT_EQ(Line1(), "Nowododane płytki muszą");
+            EXPECT_EQ(Line1(), "Nowo dodane płytki muszą");
             EXPECT_EQ(Line2(), "tworzyć spójną linię");
             EXPECT_EQ(Caption(), "Płytki nie są w linii");
             break;
@@ -171,7 +171,7 @@ TEST_F(RulesTest, ExchangeMessagesWinOverPlacementAndKeepThePlaceButtonOff) {
     frame->UpdateMoveStatus();
     EXPECT_TRUE(frame->m_btnPoloz->IsEnabled());
     EXPECT_EQ(Caption(), placeableCaption);
-    EXPECT_EQ(Line2(), "Punkty :" + std::to_string(frame->m_moveScore));
+    EXPECT_EQ(Line2(), "Punkty: " + std::to_string(frame->m_moveScore));
 }
 
 TEST_F(RulesTest, BlankWithoutLetterHidesEveryRule) {
@@ -199,7 +199,7 @@ TEST_F(RulesTest, BlanksOnlyMoveScoresZeroAndMayBePlaced) {
     Lay("X", 9, 8);
     ChooseBlank("o");
     EXPECT_EQ(Line1(), "Kliknij POŁÓŻ aby położyć");
-    EXPECT_EQ(Line2(), "Punkty :0");
+    EXPECT_EQ(Line2(), "Punkty: 0");
     EXPECT_EQ(Caption(), "Punkty: 0");
     EXPECT_TRUE(frame->m_btnPoloz->IsEnabled());
     EXPECT_EQ(frame->m_moveScore, 0);

@@ -86,7 +86,7 @@ TEST_F(RulesTest, SingleTileScoresEachOfItsWords) {
     EXPECT_EQ(frame->WordScore(4, 5, true), 6u); // the same run, from its other square
     EXPECT_EQ(frame->WordScore(5, 5, false), 6u);
     EXPECT_EQ(frame->m_moveScore, 12);
-    EXPECT_EQ(Line2(), "Punkty :12");
+    EXPECT_EQ(Line2(), "Punkty: 12");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "tests/screen/ScreenGrab.h"
 
+#include "tests/app/XStacking.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/GraFrame.h"
 #include "window/WindowDrawing.h"
@@ -183,16 +184,7 @@ void AskTheDesktopToClose(wxTopLevelWindow* topLevel) {
         if (name) XFree(name);
     }
     if (children) XFree(children);
-    if (!target) return;
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = target;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, target, False, NoEventMask, &close);
-    XFlush(display);
+    if (target) AskToClose(display, target);
 }
 
 std::vector<wxImage> GrabEveryFrame(wxWindow* window) {

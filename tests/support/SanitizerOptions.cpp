@@ -23,5 +23,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libX11\n"
            "leak:libatk\n"
            "leak:libdbus\n"
-           "leak:libgdk_pixbuf\n";
+           "leak:libgdk_pixbuf\n"
+           // The C library's setlocale keeps the folder list of LOCPATH with the locales it
+           // loads from there.
+           "leak:__argz_add_sep\n";
 }

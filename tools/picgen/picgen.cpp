@@ -175,6 +175,16 @@ void SetPixel(wxImage& image, int x, int y, const wxColour& c) {
     image.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
 }
 
+// Whether a pixel is nearer to the ink colour than to the background.
+bool Near(const wxImage& image, int x, int y, const wxColour& ink, const wxColour& background) {
+    if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) return false;
+    auto distance = [&](const wxColour& c) {
+        return std::abs(image.GetRed(x, y) - c.Red()) + std::abs(image.GetGreen(x, y) - c.Green()) +
+               std::abs(image.GetBlue(x, y) - c.Blue());
+    };
+    return distance(ink) < distance(background);
+}
+
 void DrawGlyph(wxImage& image, const std::vector<const char*>& rows, int x, int y,
                const wxColour& c) {
     for (size_t r = 0; r < rows.size(); ++r)
@@ -280,10 +290,10 @@ std::string TileFileName(const TileLetter& letter, bool blank) {
     return std::string("pl") + (blank ? "b" : "") + file + ".JPG";
 }
 
-// At 14 pixels a font's acute accent and dot come out as the same smudge, and its ogonek hangs
-// into the tile's edge, so the letters with them are drawn as their base letter with the
-// diacritic set pixel by pixel.
-enum class Mark { None, Acute, Dot, Ogonek };
+// At 14 pixels a font's acute accent and dot come out as the same smudge, its ogonek hangs
+// into the tile's edge and its stroke through the Ł blurs into the stem, so the letters with
+// them are drawn as their base letter with the diacritic set pixel by pixel.
+enum class Mark { None, Acute, Dot, Ogonek, Stroke };
 
 struct Face {
     wxString base;
@@ -293,8 +303,8 @@ struct Face {
 Face SplitFace(const char* face) {
     static const std::map<std::string, std::pair<const char*, Mark>> marked = {
         {"Ą", {"A", Mark::Ogonek}}, {"Ć", {"C", Mark::Acute}}, {"Ę", {"E", Mark::Ogonek}},
-        {"Ń", {"N", Mark::Acute}},  {"Ó", {"O", Mark::Acute}}, {"Ś", {"S", Mark::Acute}},
-        {"Ź", {"Z", Mark::Acute}},  {"Ż", {"Z", Mark::Dot}},
+        {"Ł", {"L", Mark::Stroke}}, {"Ń", {"N", Mark::Acute}}, {"Ó", {"O", Mark::Acute}},
+        {"Ś", {"S", Mark::Acute}},  {"Ź", {"Z", Mark::Acute}}, {"Ż", {"Z", Mark::Dot}},
     };
     auto it = marked.find(face);
     if (it == marked.end()) return {U(face), Mark::None};
@@ -380,6 +390,20 @@ void DrawTile(const Look& look, const char* face, int points, bool blank, const 
             SetPixel(image, right - 1, bottom, letterColour);
             SetPixel(image, right - 2, bottom, letterColour);
             break;
+        case Mark::Stroke: {
+            // A slash rising through the stem at half its height: a pixel left of the stem,
+            // and two right of it, each a row higher.
+            const int stem = int(std::lround(x + ink.left));
+            const int row = bottom - 3;
+            int stemEnd = stem;
+            while (stemEnd + 1 < right &&
+                   Near(image, stemEnd + 1, row, letterColour, look.tileFace))
+                ++stemEnd;
+            SetPixel(image, stem - 1, row + 1, letterColour);
+            SetPixel(image, stemEnd + 1, row - 1, letterColour);
+            SetPixel(image, stemEnd + 2, row - 2, letterColour);
+            break;
+        }
         case Mark::None:
             break;
         }
