@@ -336,3 +336,65 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
     }
     return ::testing::AssertionSuccess();
 }
+
+namespace {
+
+// What the window is to show now: its back buffer, and the floating tile that its paint draws
+// over it.
+wxImage ToBeShown(GraFrame& frame) {
+    wxImage image = frame.m_backBuffer->ConvertToImage();
+    const wxRect floating = frame.FloatingTileArea();
+    const wxBitmap* tile = TilePicture(frame, frame.m_dragLetter);
+    if (!floating.IsEmpty() && tile && tile->IsOk())
+        image.Paste(tile->ConvertToImage(), floating.x, floating.y);
+    return image;
+}
+
+} // namespace
+
+MarkWatch::~MarkWatch() {
+    if (frame_) frame_->m_markWatcher = nullptr;
+}
+
+void MarkWatch::Watch(GraFrame* frame) {
+    if (frame_) frame_->m_markWatcher = nullptr;
+    frame_ = frame;
+    marks_.clear();
+    frame->m_markWatcher = [this](const wxRect& marked) { marks_.push_back(marked); };
+}
+
+void MarkWatch::Action(const std::string& what, const std::function<void()>& action) {
+    if (!frame_) {
+        action();
+        return;
+    }
+    const wxImage before = ToBeShown(*frame_);
+    marks_.clear();
+    action();
+    if (!frame_ || !fault_.empty()) return;
+    const wxImage after = ToBeShown(*frame_);
+    PixelDifference unmarked;
+    for (int y = 0; y < after.GetHeight(); ++y)
+        for (int x = 0; x < after.GetWidth(); ++x) {
+            if (before.GetRed(x, y) == after.GetRed(x, y) &&
+                before.GetGreen(x, y) == after.GetGreen(x, y) &&
+                before.GetBlue(x, y) == after.GetBlue(x, y))
+                continue;
+            if (std::any_of(marks_.begin(), marks_.end(),
+                            [x, y](const wxRect& r) { return r.Contains(x, y); }))
+                continue;
+            if (unmarked.count++ == 0) unmarked.first = wxPoint(x, y);
+        }
+    if (unmarked.count != 0)
+        fault_ = what +
+                 " changed what the window shows outside every part it marked for "
+                 "painting: " +
+                 unmarked.Describe(before, "before", after, "after");
+}
+
+::testing::AssertionResult MarkWatch::EveryChangeMarked(const std::string& step) {
+    std::string fault;
+    fault.swap(fault_);
+    if (fault.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "by \"" << step << "\": " << fault;
+}
