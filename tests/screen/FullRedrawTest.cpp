@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -202,8 +203,15 @@ class FullRedraw : public ::testing::Test {
         }
     }
     void Press(wxWindow* button) {
-        marks_.Action("a press of button " + std::to_string(button->GetId()),
-                      [&] { turnflow::Click(frame_, button->GetId()); });
+        const std::pair<wxWindow*, const char*> named[] = {
+            {frame_->m_btnTak, "TAK"},     {frame_->m_btnNie, "NIE"},
+            {frame_->m_btnPoloz, "POŁÓŻ"}, {frame_->m_btnWymien, "WYMIEŃ"},
+            {frame_->m_btnPas, "PAS"},     {frame_->m_btnInne, "INNE"},
+            {frame_->m_btnGo, "GRAJ"},     {frame_->m_btnZamknij, "the close button"}};
+        std::string name = "a button";
+        for (const auto& n : named)
+            if (n.first == button) name = n.second;
+        marks_.Action("a press of " + name, [&] { turnflow::Click(frame_, button->GetId()); });
     }
     // The first slot of the shown rack that holds the letter.
     static int SlotOf(char letter) {

@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 class GraFrame;
+class wxPaintEvent;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -51,8 +52,10 @@ PixelDifference Compare(const wxImage& a, const wxImage& b);
 // Holds the game window to the rule that keeps it right on any desktop, whatever the toolkit
 // paints: every pixel that an action changes in what the window is to show (its back buffer,
 // with the floating tile over it) lies in a part of the window that the action marked for
-// painting. The test runs each of its actions on the window through Action; its step check
-// asks EveryChangeMarked.
+// painting. A paint in the middle of an action (a computer's turn shown as it is played) puts
+// what was marked until then on the display: what changes after it must be marked after it.
+// The test runs each of its actions on the window through Action; its step check asks
+// EveryChangeMarked.
 class MarkWatch {
   public:
     MarkWatch() = default;
@@ -67,7 +70,13 @@ class MarkWatch {
     ::testing::AssertionResult EveryChangeMarked(const std::string& step);
 
   private:
+    // Holds the changes since the last look against the marks made since, and looks again.
+    void Look(const char* when);
+    void OnPaint(wxPaintEvent& event);
     wxWeakRef<GraFrame> frame_;
+    bool acting_ = false;
+    std::string action_;
+    wxImage before_;
     std::vector<wxRect> marks_;
     std::string fault_;
 };
