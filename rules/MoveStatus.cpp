@@ -98,7 +98,7 @@ void GraFrame::UpdateMoveStatus() {
     if (!m_boardView) {
         // The panel clears its whole text strip first: a message line in a desktop face runs
         // past x 120.
-        BackBufferDC window(*this);
-        DrawInfoPanel(window);
+        BackBufferDC buffer(*this);
+        DrawInfoPanel(buffer);
     }
 }

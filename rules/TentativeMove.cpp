@@ -98,7 +98,7 @@ int32_t GraFrame::HitRackOrTakeBack(int32_t x, int32_t y) {
     return slot;
 }
 
-bool GraFrame::CanDropAt(int32_t x, int32_t y) {
+bool GraFrame::CanDropAt(int32_t x, int32_t y) const {
     return plansza[x][y].litera == 0;
 }
 

@@ -216,6 +216,11 @@ void GraFrame::OnPaint(wxPaintEvent&) {
         DrawPicture(paint, TilePicture(*this, m_dragLetter), m_dragPos.x, m_dragPos.y);
 }
 
+void GraFrame::Refresh(bool eraseBackground, const wxRect* rect) {
+    if (m_markWatcher) m_markWatcher(rect ? *rect : wxRect(GetClientSize()));
+    wxFrame::Refresh(eraseBackground, rect);
+}
+
 void GraFrame::Redraw(bool withBackground) {
     BackBufferDC buffer(*this);
     ComposeWindow(*this, buffer, withBackground);

@@ -4,6 +4,8 @@
 
 #include "game/Letters.h"
 
+#include <functional>
+
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
@@ -98,7 +100,7 @@ class GraFrame : public wxFrame {
     // --- Tentative move operations (rules/TentativeMove.cpp) ---
     void ResetTurnState();
     int32_t HitRackOrTakeBack(int32_t x, int32_t y);
-    bool CanDropAt(int32_t x, int32_t y);
+    bool CanDropAt(int32_t x, int32_t y) const;
     void PutLetterOnBoard(int32_t x, int32_t y);
     bool MoveTileToEnd(int32_t x, int32_t y);
     void ClearBlank(int32_t x, int32_t y);
@@ -139,6 +141,12 @@ class GraFrame : public wxFrame {
     void RefreshChooserArea(wxDC& dc);
     void DrawDragHover(wxDC& dc, int x, int y);
     void OnPaint(wxPaintEvent& event);
+    // Marks a part of the window (all of it without a rectangle) for the next paint, and tells
+    // m_markWatcher which.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    // When set, told of every part of the window marked for painting: what a change marks can be
+    // held against what it drew, on any desktop.
+    std::function<void(const wxRect&)> m_markWatcher;
     void Redraw(bool withBackground);
     // Puts what has been drawn on the display before the caller goes on: for the turns that a
     // handler plays without returning to the event loop (window/ShowDrawingNow.cpp).

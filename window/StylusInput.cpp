@@ -226,10 +226,9 @@ bool GraFrame::DragTileFloats() const {
     if (m_dragState != kDragging) return false;
     // An empty exchange slot that would take the tile shows it.
     if (m_exchangeTarget >= 0) return false;
-    // So does a free board square under the stylus.
+    // So does a board square under the stylus that would take it.
     const wxPoint& square = *m_hoverSquare;
-    if (m_boardView && square.x > 0 && plansza[square.x][square.y].litera == 0) return false;
-    return true;
+    return !(m_boardView && square.x > 0 && CanDropAt(square.x, square.y));
 }
 
 wxRect GraFrame::FloatingTileArea() const {

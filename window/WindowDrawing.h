@@ -23,8 +23,10 @@ void FillWithBackground(GraFrame& frame, wxDC& dc, int x, int y, int w, int h);
 void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground);
 
 // The drawing context of everything the game draws outside a paint: the window's back buffer.
-// Each drawing operation marks the part of the window it drew for the next paint, whatever
-// context it is given, so nothing drawn here is left off the display; the paint copies the
+// The context itself marks nothing for painting. Each drawing function of the window (DrawBoard,
+// DrawRack, FillWithBackground and the others) marks the part of the window it covers, whatever
+// context it is given; anything drawn on this context by other means must mark its part with
+// RefreshRect, or it stays off the display until something else marks it. The paint copies the
 // marked parts to the window. On a desktop where a window shows only what its paint draws
 // (Wayland), this is the only way a drawing reaches the screen.
 class BackBufferDC : public wxMemoryDC {

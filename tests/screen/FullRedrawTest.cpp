@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -51,6 +52,7 @@ class FullRedraw : public ::testing::Test {
         potwierdzanieRuchuKomputera = 1;
     }
     void TearDown() override {
+        EXPECT_TRUE(marks_.EveryChangeMarked("the last actions"));
         turnflow::CloseGameWindow();
         potwierdzanieRuchuKomputera = savedConfirm_;
         if (!hadSquareNames_) FreeSquareFileNames();
@@ -66,6 +68,7 @@ class FullRedraw : public ::testing::Test {
         for (size_t s = 0; s < racks.size(); ++s)
             turnflow::ArrangeRack(gra, gra->gracze[s], racks[s]);
         frame_ = turnflow::OpenGameWindow();
+        marks_.Watch(frame_);
         Settled();
     }
 
@@ -82,7 +85,15 @@ class FullRedraw : public ::testing::Test {
         event.SetLeftDown(left);
         event.SetRightDown(right);
         event.SetEventObject(frame_);
-        frame_->ProcessWindowEvent(event);
+        marks_.Action(Described(type, p), [&] { frame_->ProcessWindowEvent(event); });
+    }
+    static std::string Described(wxEventType type, wxPoint p) {
+        const char* what = type == wxEVT_LEFT_DOWN    ? "a press"
+                           : type == wxEVT_LEFT_UP    ? "a release"
+                           : type == wxEVT_RIGHT_DOWN ? "a right press"
+                           : type == wxEVT_RIGHT_UP   ? "a right release"
+                                                      : "a motion";
+        return std::string(what) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     }
     // A press and a release at one point.
     void Tap(wxPoint p) {
@@ -119,7 +130,7 @@ class FullRedraw : public ::testing::Test {
     void PointerTakenAway() {
         wxMouseCaptureLostEvent lost(frame_->GetId());
         lost.SetEventObject(frame_);
-        frame_->ProcessWindowEvent(lost);
+        marks_.Action("the pointer taken away", [&] { frame_->ProcessWindowEvent(lost); });
     }
     // Where the dragged letter shows while the stylus holds it.
     enum class Held { Floating, InTheSquare, InTheExchangeSlot, OutOfSight };
@@ -191,7 +202,17 @@ class FullRedraw : public ::testing::Test {
             ExpectDuringTheDrag(step.where, step.action);
         }
     }
-    void Press(wxWindow* button) { turnflow::Click(frame_, button->GetId()); }
+    void Press(wxWindow* button) {
+        const std::pair<wxWindow*, const char*> named[] = {
+            {frame_->m_btnTak, "TAK"},     {frame_->m_btnNie, "NIE"},
+            {frame_->m_btnPoloz, "POŁÓŻ"}, {frame_->m_btnWymien, "WYMIEŃ"},
+            {frame_->m_btnPas, "PAS"},     {frame_->m_btnInne, "INNE"},
+            {frame_->m_btnGo, "GRAJ"},     {frame_->m_btnZamknij, "the close button"}};
+        std::string name = "a button";
+        for (const auto& n : named)
+            if (n.first == button) name = n.second;
+        marks_.Action("a press of " + name, [&] { turnflow::Click(frame_, button->GetId()); });
+    }
     // The first slot of the shown rack that holds the letter.
     static int SlotOf(char letter) {
         const char* rack = gra->gracze[gra->widocznyGracz]->stojak;
@@ -201,7 +222,12 @@ class FullRedraw : public ::testing::Test {
         return 0;
     }
 
-    void Expect(const std::string& action) { EXPECT_TRUE(ShowsAFullRedraw(frame_, action)); }
+    // After each step: the display shows what a full redraw shows, and every action of the step
+    // marked for painting all it changed, so that no desktop is left showing stale pixels.
+    void Expect(const std::string& action) {
+        EXPECT_TRUE(ShowsAFullRedraw(frame_, action));
+        EXPECT_TRUE(marks_.EveryChangeMarked(action));
+    }
 
     // Lays two letters that make no word, from the shown rack, where they may be placed:
     // on two free squares side by side with a tile below one of them and nothing above or
@@ -275,6 +301,7 @@ class FullRedraw : public ::testing::Test {
     }
 
     GraFrame* frame_ = nullptr;
+    MarkWatch marks_;
     wxPoint pointer_;
     turnflow::MessageBoxAnswer boxes_;
     bool hadSquareNames_ = false;

@@ -336,3 +336,87 @@ PixelDifference CompareOutside(const wxImage& a, const wxImage& b,
     }
     return ::testing::AssertionSuccess();
 }
+
+namespace {
+
+// What the window is to show now: its back buffer, and the floating tile that its paint draws
+// over it.
+wxImage ToBeShown(GraFrame& frame) {
+    wxImage image = frame.m_backBuffer->ConvertToImage();
+    const wxRect floating = frame.FloatingTileArea();
+    const wxBitmap* tile = TilePicture(frame, frame.m_dragLetter);
+    if (!floating.IsEmpty() && tile && tile->IsOk())
+        image.Paste(tile->ConvertToImage(), floating.x, floating.y);
+    return image;
+}
+
+} // namespace
+
+MarkWatch::~MarkWatch() {
+    if (!frame_) return;
+    frame_->m_markWatcher = nullptr;
+    frame_->Unbind(wxEVT_PAINT, &MarkWatch::OnPaint, this);
+}
+
+void MarkWatch::Watch(GraFrame* frame) {
+    if (frame_) {
+        frame_->m_markWatcher = nullptr;
+        frame_->Unbind(wxEVT_PAINT, &MarkWatch::OnPaint, this);
+    }
+    frame_ = frame;
+    marks_.clear();
+    frame->m_markWatcher = [this](const wxRect& marked) { marks_.push_back(marked); };
+    frame->Bind(wxEVT_PAINT, &MarkWatch::OnPaint, this);
+}
+
+void MarkWatch::OnPaint(wxPaintEvent& event) {
+    if (acting_) Look(" until a paint in the middle of it");
+    // The window's own paint runs next.
+    event.Skip();
+}
+
+void MarkWatch::Look(const char* when) {
+    if (!frame_) return;
+    const wxImage now = ToBeShown(*frame_);
+    if (fault_.empty() && before_.IsOk()) {
+        PixelDifference unmarked;
+        for (int y = 0; y < now.GetHeight(); ++y)
+            for (int x = 0; x < now.GetWidth(); ++x) {
+                if (before_.GetRed(x, y) == now.GetRed(x, y) &&
+                    before_.GetGreen(x, y) == now.GetGreen(x, y) &&
+                    before_.GetBlue(x, y) == now.GetBlue(x, y))
+                    continue;
+                if (std::any_of(marks_.begin(), marks_.end(),
+                                [x, y](const wxRect& r) { return r.Contains(x, y); }))
+                    continue;
+                if (unmarked.count++ == 0) unmarked.first = wxPoint(x, y);
+            }
+        if (unmarked.count != 0)
+            fault_ = action_ + when +
+                     " changed what the window shows outside every part it marked for painting: " +
+                     unmarked.Describe(before_, "before", now, "after");
+    }
+    before_ = now;
+    marks_.clear();
+}
+
+void MarkWatch::Action(const std::string& what, const std::function<void()>& action) {
+    if (!frame_) {
+        action();
+        return;
+    }
+    action_ = what;
+    before_ = ToBeShown(*frame_);
+    marks_.clear();
+    acting_ = true;
+    action();
+    acting_ = false;
+    Look("");
+}
+
+::testing::AssertionResult MarkWatch::EveryChangeMarked(const std::string& step) {
+    std::string fault;
+    fault.swap(fault_);
+    if (fault.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "by \"" << step << "\": " << fault;
+}

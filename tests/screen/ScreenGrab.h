@@ -2,14 +2,17 @@
 // drawn straight onto a window live only there, not in the program's off-screen bitmaps.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 class GraFrame;
+class wxPaintEvent;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -45,3 +48,35 @@ PixelDifference Compare(const wxImage& a, const wxImage& b);
 // pixel that differs. The full redraw leaves the display right for the next action, so one
 // fault is reported once.
 ::testing::AssertionResult ShowsAFullRedraw(GraFrame* frame, const std::string& action);
+
+// Holds the game window to the rule that keeps it right on any desktop, whatever the toolkit
+// paints: every pixel that an action changes in what the window is to show (its back buffer,
+// with the floating tile over it) lies in a part of the window that the action marked for
+// painting. A paint in the middle of an action (a computer's turn shown as it is played) puts
+// what was marked until then on the display: what changes after it must be marked after it.
+// The test runs each of its actions on the window through Action; its step check asks
+// EveryChangeMarked.
+class MarkWatch {
+  public:
+    MarkWatch() = default;
+    MarkWatch(const MarkWatch&) = delete;
+    MarkWatch& operator=(const MarkWatch&) = delete;
+    ~MarkWatch();
+    void Watch(GraFrame* frame);
+    // One action of the test on the watched window: an event handed to it.
+    void Action(const std::string& what, const std::function<void()>& action);
+    // Whether every action since the last call marked all it changed; a failure names the first
+    // that did not, the step it belongs to and the first pixel changed outside every mark.
+    ::testing::AssertionResult EveryChangeMarked(const std::string& step);
+
+  private:
+    // Holds the changes since the last look against the marks made since, and looks again.
+    void Look(const char* when);
+    void OnPaint(wxPaintEvent& event);
+    wxWeakRef<GraFrame> frame_;
+    bool acting_ = false;
+    std::string action_;
+    wxImage before_;
+    std::vector<wxRect> marks_;
+    std::string fault_;
+};

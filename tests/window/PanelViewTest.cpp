@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,6 +169,61 @@ TEST_F(PanelView, LongNamesAndFourDigitScoresStayInsideTheirAreasAndApart) {
         }
         CloseGameWindow(frame_);
         frame_ = nullptr;
+    }
+}
+
+// A name too long for its row at full size is drawn smaller, on the baseline of the row's full-size
+// texts: the bottom of its first capital lies where a full-size name's lies, one row (24 pixels)
+// lower for each row down. Names of a few letters, and ones drawn a point, two points and as
+// many as it takes smaller.
+TEST_F(PanelView, AShrunkNameStandsOnItsRowsBaseline) {
+    const std::string names[] = {"HIH", std::string(12, 'H'), std::string(13, 'H'),
+                                 std::string(99, 'H')};
+    DealGame({{names[0].c_str(), false},
+              {names[1].c_str(), true},
+              {names[2].c_str(), false},
+              {names[3].c_str(), true}},
+             0);
+    frame_ = OpenGameWindow();
+    ToPanel();
+    const wxImage shot = Snapshot(*frame_->m_backBuffer);
+    SaveShot(*frame_->m_backBuffer, "panel-view-shrunk-names.png");
+    // The first letter of the name in each row: its columns run from the first column right of
+    // x 38 that holds anything but the background to the next column that holds nothing.
+    struct Glyph {
+        int top = -1, bottom = -1;
+    };
+    auto firstLetter = [&](int row) {
+        auto inked = [&](int x, int y) {
+            return !Near(PixelAt(shot, x, y), shade::kBackground, 30);
+        };
+        const int from = 24 * row, to = 24 * row + 23;
+        auto inkedColumn = [&](int x) {
+            for (int y = from; y <= to; ++y)
+                if (inked(x, y)) return true;
+            return false;
+        };
+        Glyph glyph;
+        int x = 38;
+        while (x < 120 && !inkedColumn(x))
+            ++x;
+        for (; x < 120 && inkedColumn(x); ++x)
+            for (int y = from; y <= to; ++y)
+                if (inked(x, y)) {
+                    if (glyph.top < 0 || y < glyph.top) glyph.top = y;
+                    glyph.bottom = std::max(glyph.bottom, y);
+                }
+        return glyph;
+    };
+    const Glyph full = firstLetter(0);
+    ASSERT_GE(full.top, 0) << "no name in the first row";
+    for (int row = 1; row < 4; ++row) {
+        SCOPED_TRACE(names[row].size());
+        const Glyph shrunk = firstLetter(row);
+        ASSERT_GE(shrunk.top, 0) << "no name in row " << row;
+        // The name is drawn smaller than the full-size one, or this case tests nothing.
+        EXPECT_LT(shrunk.bottom - shrunk.top, full.bottom - full.top);
+        EXPECT_EQ(shrunk.bottom - 24 * row, full.bottom) << "the bottom of the name in row " << row;
     }
 }
 
