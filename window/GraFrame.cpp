@@ -7,6 +7,7 @@
 #include "window/Pictures.h"
 #include "window/WindowDrawing.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -108,8 +109,8 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_dragLetter = 'A';
     m_boardView = 0;
     m_backBuffer = nullptr;
-    m_painted = 0;
-    m_awaitedFirstPaint = 0;
+    m_paintCount = 0;
+    m_paintsWhenWaitRanOut = UINT32_MAX;
 
     // A closed game window that the window library has not destroyed yet still holds the
     // game-wide buffers; they pass to this window, and the old one leaves them alone.

@@ -82,10 +82,11 @@ class GraFrame : public wxFrame {
     // What the window shows beneath its buttons. Every drawing, whole or in part, goes here and
     // marks the part it changed for the next paint; the paint alone puts it on the window.
     wxBitmap* m_backBuffer;
-    // Set by the window's first paint; until then the window has not reached the display.
-    unsigned char m_painted;
-    // Whether the game has already waited once for that first paint (ShowDrawingNow).
-    unsigned char m_awaitedFirstPaint;
+    // The window's paints so far; none means that the window has not reached the display yet.
+    uint32_t m_paintCount;
+    // The paint count when the game last waited in vain for a paint (ShowDrawingNow): a window
+    // that the display does not paint (a minimised one) holds up play once, not at every turn.
+    uint32_t m_paintsWhenWaitRanOut;
     char m_dragLetter;
     char* m_msgLine1;
     char* m_msgLine2;

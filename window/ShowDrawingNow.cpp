@@ -16,9 +16,10 @@
 
 namespace {
 
-// How long a game waits for its window to reach the display at all: a window manager maps a
-// new window within a few milliseconds, and a window that never shows must not hold up play.
-constexpr long kFirstPaintWaitMs = 1000;
+// How long a game waits for a frame of its window: the toolkit draws one within a few
+// milliseconds (a window manager maps a new window within a few more), and a window that the
+// display does not paint must not hold up play for long.
+constexpr long kPaintWaitMs = 1000;
 
 // While a turn is played, a request to close a window of the program would end the game or its
 // start window under the code that plays it. A box's own event loop runs whatever is queued, so
@@ -110,16 +111,25 @@ bool TurnInPlay::HoldsACloseRequest() {
 void GraFrame::ShowDrawingNow() {
     if (!IsShown()) return;
     TurnInPlay turn;
-    // On X11 the parts marked for painting are painted here and now.
-    Update();
-    // A Wayland compositor takes a frame only from the event loop, and a new window reaches
-    // any display only through it.
-    YieldToPaints();
-    if (m_painted || m_awaitedFirstPaint) return;
-    m_awaitedFirstPaint = 1;
-    wxStopWatch waited;
-    while (!m_painted && waited.Time() < kFirstPaintWaitMs) {
-        wxMilliSleep(2);
+    if (m_paintCount == m_paintsWhenWaitRanOut) {
+        // The display has not painted the window since the game last waited for it in vain.
         YieldToPaints();
+        return;
     }
+    // The toolkit draws a frame of the window when its frame clock ticks: first it lays out
+    // whatever changed size (the caption's new title, a button shown or hidden), then it paints
+    // all that needs it, the window's drawing and its caption alike. A paint asked for and done
+    // by itself (Update) would leave the caption unlaid and blank. One pixel is marked, so that
+    // a frame comes even when the drawing did not change, and the game waits for that frame's
+    // paint.
+    const uint32_t before = m_paintCount;
+    RefreshRect(wxRect(0, 0, 1, 1), false);
+    wxStopWatch waited;
+    for (;;) {
+        YieldToPaints();
+        if (m_paintCount != before) return;
+        if (waited.Time() >= kPaintWaitMs) break;
+        wxMilliSleep(1);
+    }
+    m_paintsWhenWaitRanOut = m_paintCount;
 }
