@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 namespace {
@@ -41,6 +44,38 @@ class PictureButton : public wxBitmapButton {
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 };
+
+// The colour the window system fills the window with before the window's first paint: the
+// game's own drawing, averaged. The toolkit leaves a new window black until its first frame,
+// which comes a few tens of milliseconds after the window is shown; the window's background
+// colour shows in that time instead. The window library has no call for it, so the toolkit's
+// own is looked up in the toolkit that the library has loaded (on Wayland the compositor shows
+// a window only with its first frame, and the call changes nothing).
+void FillBeforeTheFirstPaint(wxWindow& window, const wxBitmap& drawing) {
+    struct Rgba {
+        double red, green, blue, alpha;
+    };
+    using Realize = void (*)(void*);
+    using WindowOf = void* (*)(void*);
+    using SetBackground = void (*)(void*, const Rgba*);
+    const auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+    const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const auto setBackground =
+        reinterpret_cast<SetBackground>(dlsym(RTLD_DEFAULT, "gdk_window_set_background_rgba"));
+    if (!realize || !windowOf || !setBackground || !drawing.IsOk()) return;
+    const wxImage image = drawing.ConvertToImage();
+    double sums[3] = {0, 0, 0};
+    const long pixels = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    const unsigned char* data = image.GetData();
+    for (long i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            sums[c] += data[3 * i + c];
+    if (pixels == 0) return;
+    const Rgba colour{sums[0] / pixels / 255.0, sums[1] / pixels / 255.0, sums[2] / pixels / 255.0,
+                      1.0};
+    realize(window.GetHandle());
+    if (void* gdkWindow = windowOf(window.GetHandle())) setBackground(gdkWindow, &colour);
+}
 
 template <typename T> void DeleteAndClear(T*& p) {
     delete p;
@@ -155,6 +190,7 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     // empty tool bar would only be a grey strip. The menu bar takes room of its own: the
     // drawing keeps its 240 x 270.
     KeepClientArea(this);
+    FillBeforeTheFirstPaint(*this, *m_backBuffer);
 
     PrepareTurn(false);
 }

@@ -16,10 +16,12 @@
 
 #include <functional>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 class ComputerGameScreen : public ::testing::Test {
   protected:
@@ -62,13 +64,19 @@ class ComputerGameScreen : public ::testing::Test {
         });
         starter->Show();
         SettleScreen();
-        wxUIActionSimulator person;
-        person.MouseMove(start->GetScreenRect().GetPosition() + wxPoint(60, 30));
-        person.MouseClick();
+        if (wxGetDisplayInfo().type == wxDisplayWayland) {
+            // The test's own desktop has no seat: the press is queued for the event loop.
+            start->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_BUTTON, start->GetId()));
+        } else {
+            wxUIActionSimulator person;
+            person.MouseMove(start->GetScreenRect().GetPosition() + wxPoint(60, 30));
+            person.MouseClick();
+        }
         // A press that never arrives fails the test rather than holding it up for ever.
         wxStopWatch waited;
         while (!over && waited.Time() < 60000) {
             DispatchPending();
+            wxTheApp->ProcessPendingEvents();
             wxMilliSleep(1);
         }
         starter->Destroy();
