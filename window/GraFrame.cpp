@@ -17,6 +17,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -49,9 +50,11 @@ class PictureButton : public wxBitmapButton {
 // game's own drawing, averaged. The toolkit leaves a new window black until its first frame,
 // which comes a few tens of milliseconds after the window is shown; the window's background
 // colour shows in that time instead. The window library has no call for it, so the toolkit's
-// own is looked up in the toolkit that the library has loaded (on Wayland the compositor shows
-// a window only with its first frame, and the call changes nothing).
+// own is looked up in the toolkit that the library has loaded. Only an X display needs it: a
+// Wayland compositor shows a window with its first frame, and there the colour would fill the
+// margin that the toolkit keeps around the window for its shadow.
 void FillBeforeTheFirstPaint(wxWindow& window, const wxBitmap& drawing) {
+    if (wxGetDisplayInfo().type != wxDisplayX11) return;
     struct Rgba {
         double red, green, blue, alpha;
     };
