@@ -26,8 +26,9 @@ case "$mode" in
   play)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMORA_TESTS=OFF -DPELMORA_BENCH=OFF >/dev/null
     cmake --build build -j "$jobs" --target pelmora
-    if [ -z "${DISPLAY:-}" ]; then
-      echo "No display (DISPLAY is not set): start ./build/pelmora from a desktop session." >&2
+    # The program runs on an X display or as a native Wayland client; either one will do.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): start ./build/pelmora from a desktop session." >&2
       exit 1
     fi
     exec ./build/pelmora

@@ -74,7 +74,8 @@ void RaiseProgramWindow() {
     if (pomocFrame) pomocFrame->Raise();
 }
 
-bool StartAsTheOnlyCopy() {
+bool StartAsTheOnlyCopy(bool* handedOver) {
+    if (handedOver) *handedOver = false;
     const std::string folder = InstanceFolder();
     // Without a private folder there is nothing to check against: this copy runs.
     if (folder.empty()) return true;
@@ -82,6 +83,7 @@ bool StartAsTheOnlyCopy() {
     case InstanceStart::kRun:
         return true;
     case InstanceStart::kRaised:
+        if (handedOver) *handedOver = true;
         return false;
     case InstanceStart::kNotAnswering:
         ShowMessage(nullptr, wxString::FromUTF8(kCopyNotAnswering),
@@ -102,9 +104,19 @@ bool MyApp::OnInit() {
     if (!CheckDataFolder()) return false;
     // A second copy hands over to the running one and ends without a window. This copy listens
     // before its slow start-up, so that a copy started meanwhile is answered as well.
-    if (!StartAsTheOnlyCopy()) return false;
+    if (!StartAsTheOnlyCopy(&m_handedOver)) {
+        // The running copy came forward: the start did what was asked of it, and a launcher or
+        // a script must read a success. A copy that did not answer is a failure (OnInit false).
+        return m_handedOver;
+    }
     StartProgram();
     return true;
+}
+
+int MyApp::OnRun() {
+    // A copy that handed over has no window and nothing to wait for.
+    if (m_handedOver) return 0;
+    return wxApp::OnRun();
 }
 
 int MyApp::OnExit() {

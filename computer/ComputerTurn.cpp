@@ -40,7 +40,10 @@ void TakeBestMove(GraFrame* frame, Gracz* mover) {
             frame->m_placedLetters[i] = letter;
         }
     }
-    frame->m_moveScore = bestRaw;
+    // The search weighs a blank at the value of the letter it stands for, which serves the
+    // choice of a move; the move itself is credited as a person's move of the same tiles would
+    // be, a blank worth nothing.
+    frame->m_moveScore = static_cast<int32_t>(frame->MoveScore());
 
     char* rack = mover->stojak;
     for (int i = 0; i < kRackSize; ++i)
@@ -80,6 +83,8 @@ void ChooseExchange(GraFrame* frame, Gracz* mover) {
 } // namespace
 
 void ComputerTurn(Gra* game) {
+    // Also the first turn of a game, which the start button plays.
+    TurnInPlay turn;
     GraFrame* frame = graFrame;
     // The turn is played inside the handler that handed it over; the player watches the game
     // as it stands while the computer thinks.

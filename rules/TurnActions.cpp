@@ -82,9 +82,11 @@ void SetText(char* buffer, const char* text) {
 // The message box that reports a challenge: the verdict and what follows from it. The verdict
 // is the box's caption, as the player knows it, and its main text too: a title bar may cut a
 // caption short, and without a window manager there is no title bar at all. The consequence
-// stands under it. The box goes through ShowModalDialog so that a test can answer it.
-void ShowChallengeResult(const char* verdict, const char* consequence) {
-    wxMessageDialog* box = new wxMessageDialog(nullptr, FromCp1250(verdict), FromCp1250(verdict),
+// stands under it. The box belongs to the game window: a desktop keeps only a box with a parent
+// above the window it answers for, and a box hidden behind it would leave the game waiting
+// with no way on. The box goes through ShowModalDialog so that a test can answer it.
+void ShowChallengeResult(wxWindow* window, const char* verdict, const char* consequence) {
+    wxMessageDialog* box = new wxMessageDialog(window, FromCp1250(verdict), FromCp1250(verdict),
                                                wxOK, wxPoint(10, 10));
     box->SetExtendedMessage(FromCp1250(consequence));
     ShowModalDialog(*box);
@@ -100,9 +102,9 @@ void GraFrame::HandOnToNextPlayer() {
         gra->widocznyGracz = gra->aktualny;
         return;
     }
+    // The computer's turn puts the drawing on the display as it begins.
     if (gra->gracze[SeatBefore(gra, gra->aktualny)]->komputer && gra->liczbaLudzi == 0) {
         Redraw(false);
-        ShowDrawingNow();
         wxMilliSleep(kComputerPauseMs);
     }
     ComputerTurn(gra);
@@ -194,6 +196,7 @@ void GraFrame::AcceptMove() {
 }
 
 void GraFrame::ChallengeMove() {
+    TurnInPlay turn;
     m_movePending = 0;
     m_markPlaced = 0;
     const int moverSeat = SeatBefore(gra, gra->aktualny);
@@ -202,7 +205,7 @@ void GraFrame::ChallengeMove() {
     ShowDrawingNow();
 
     if (AllWordsValid()) {
-        ShowChallengeResult(Cp1250Text(GameText::kUpheldCaption),
+        ShowChallengeResult(this, Cp1250Text(GameText::kUpheldCaption),
                             Cp1250Text(GameText::kUpheldMessage));
         mover->punkty += m_moveScore;
         if (RackIsEmpty(mover->stojak) && gra->wWorku == 0) {
@@ -229,7 +232,7 @@ void GraFrame::ChallengeMove() {
         return;
     }
 
-    ShowChallengeResult(Cp1250Text(GameText::kWithdrawnCaption),
+    ShowChallengeResult(this, Cp1250Text(GameText::kWithdrawnCaption),
                         Cp1250Text(GameText::kWithdrawnMessage));
     gra->aktualny = moverSeat;
     if (!mover->komputer) gra->widocznyGracz = gra->aktualny;

@@ -9,6 +9,7 @@
 #include "window/WindowDrawing.h"
 
 #include <wx/bitmap.h>
+#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
@@ -206,7 +207,7 @@ void ComposeWindow(GraFrame& frame, wxDC& dc, bool withBackground) {
 }
 
 void GraFrame::OnPaint(wxPaintEvent&) {
-    m_painted = 1;
+    ++m_paintCount;
     wxPaintDC paint(this);
     // The toolkit clips the paint to the parts marked since the last one.
     if (m_backBuffer && m_backBuffer->IsOk()) paint.DrawBitmap(*m_backBuffer, 0, 0, false);
@@ -214,6 +215,18 @@ void GraFrame::OnPaint(wxPaintEvent&) {
     // nothing needs putting back where it passed.
     if (DragTileFloats())
         DrawPicture(paint, TilePicture(*this, m_dragLetter), m_dragPos.x, m_dragPos.y);
+    // The toolkit draws a disabled button's picture half see-through, over what the paint put
+    // beneath it: a prompt or a floating tile would show through. Beneath each one the paint
+    // lays the button's own picture, greyed, so that the button shows whole and the same
+    // whatever the window holds under it.
+    for (wxWindow* child : GetChildren()) {
+        auto* button = dynamic_cast<wxBitmapButton*>(child);
+        if (!button || !button->IsShown() || button->IsEnabled()) continue;
+        const wxBitmap picture = button->GetBitmapLabel();
+        if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) continue;
+        const wxBitmap greyed(picture.ConvertToImage().ConvertToDisabled());
+        paint.DrawBitmap(greyed, button->GetPosition(), false);
+    }
 }
 
 void GraFrame::Refresh(bool eraseBackground, const wxRect* rect) {

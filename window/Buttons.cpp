@@ -4,22 +4,27 @@
 #include <wx/bmpbuttn.h>
 
 // Every button first ends a drag in progress: a press that reaches a button while the stylus
-// holds a letter (the keyboard, another input device) must not lose it.
+// holds a letter (the keyboard, another input device) must not lose it. The buttons that end or
+// judge a move play a turn, and with it every computer turn that follows.
 
 void GraFrame::OnPoloz(wxCommandEvent&) {
+    TurnInPlay turn;
     AbandonDrag();
     Place();
 }
 void GraFrame::OnPas(wxCommandEvent&) {
+    TurnInPlay turn;
     AbandonDrag();
     Pass();
 }
 void GraFrame::OnWymien(wxCommandEvent&) {
+    TurnInPlay turn;
     AbandonDrag();
     Exchange();
 }
 
 void GraFrame::OnTak(wxCommandEvent&) {
+    TurnInPlay turn;
     AbandonDrag();
     m_btnPoloz->Show();
     m_btnInne->Show();
@@ -27,6 +32,7 @@ void GraFrame::OnTak(wxCommandEvent&) {
 }
 
 void GraFrame::OnNie(wxCommandEvent&) {
+    TurnInPlay turn;
     AbandonDrag();
     m_btnPoloz->Show();
     m_btnInne->Show();

@@ -7,12 +7,17 @@
 #include "window/Pictures.h"
 #include "window/WindowDrawing.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
+#include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -40,6 +45,40 @@ class PictureButton : public wxBitmapButton {
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 };
+
+// The colour the window system fills the window with before the window's first paint: the
+// game's own drawing, averaged. The toolkit leaves a new window black until its first frame,
+// which comes a few tens of milliseconds after the window is shown; the window's background
+// colour shows in that time instead. The window library has no call for it, so the toolkit's
+// own is looked up in the toolkit that the library has loaded. Only an X display needs it: a
+// Wayland compositor shows a window with its first frame, and there the colour would fill the
+// margin that the toolkit keeps around the window for its shadow.
+void FillBeforeTheFirstPaint(wxWindow& window, const wxBitmap& drawing) {
+    if (wxGetDisplayInfo().type != wxDisplayX11) return;
+    struct Rgba {
+        double red, green, blue, alpha;
+    };
+    using Realize = void (*)(void*);
+    using WindowOf = void* (*)(void*);
+    using SetBackground = void (*)(void*, const Rgba*);
+    const auto realize = reinterpret_cast<Realize>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+    const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const auto setBackground =
+        reinterpret_cast<SetBackground>(dlsym(RTLD_DEFAULT, "gdk_window_set_background_rgba"));
+    if (!realize || !windowOf || !setBackground || !drawing.IsOk()) return;
+    const wxImage image = drawing.ConvertToImage();
+    double sums[3] = {0, 0, 0};
+    const long pixels = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    const unsigned char* data = image.GetData();
+    for (long i = 0; i < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            sums[c] += data[3 * i + c];
+    if (pixels == 0) return;
+    const Rgba colour{sums[0] / pixels / 255.0, sums[1] / pixels / 255.0, sums[2] / pixels / 255.0,
+                      1.0};
+    realize(window.GetHandle());
+    if (void* gdkWindow = windowOf(window.GetHandle())) setBackground(gdkWindow, &colour);
+}
 
 template <typename T> void DeleteAndClear(T*& p) {
     delete p;
@@ -108,8 +147,8 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     m_dragLetter = 'A';
     m_boardView = 0;
     m_backBuffer = nullptr;
-    m_painted = 0;
-    m_awaitedFirstPaint = 0;
+    m_paintCount = 0;
+    m_paintsWhenWaitRanOut = UINT32_MAX;
 
     // A closed game window that the window library has not destroyed yet still holds the
     // game-wide buffers; they pass to this window, and the old one leaves them alone.
@@ -154,6 +193,7 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     // empty tool bar would only be a grey strip. The menu bar takes room of its own: the
     // drawing keeps its 240 x 270.
     KeepClientArea(this);
+    FillBeforeTheFirstPaint(*this, *m_backBuffer);
 
     PrepareTurn(false);
 }

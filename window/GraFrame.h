@@ -35,6 +35,22 @@ enum DragState { kDragging = 0, kPressed = 1, kIdle = 2 };
 // The command id with which the handheld's shell asked a window to close.
 constexpr int kShellOkCommand = 1;
 
+// Marks the code that plays a turn inside a handler: the buttons' actions, a computer's turn
+// and a challenge, each level of a chain of computer turns included. The turn's code goes on
+// with the game and its window after every box and every yield to the window system, so both
+// must outlive it: while any level runs, a request to close a window of the program is held,
+// and it is made again from the event loop once the outermost level has returned
+// (window/ShowDrawingNow.cpp).
+class TurnInPlay {
+  public:
+    TurnInPlay();
+    ~TurnInPlay();
+    TurnInPlay(const TurnInPlay&) = delete;
+    TurnInPlay& operator=(const TurnInPlay&) = delete;
+    // Whether a request to close a window waits for the turn to end.
+    static bool HoldsACloseRequest();
+};
+
 class GraFrame : public wxFrame {
   public:
     GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
@@ -68,10 +84,11 @@ class GraFrame : public wxFrame {
     // What the window shows beneath its buttons. Every drawing, whole or in part, goes here and
     // marks the part it changed for the next paint; the paint alone puts it on the window.
     wxBitmap* m_backBuffer;
-    // Set by the window's first paint; until then the window has not reached the display.
-    unsigned char m_painted;
-    // Whether the game has already waited once for that first paint (ShowDrawingNow).
-    unsigned char m_awaitedFirstPaint;
+    // The window's paints so far; none means that the window has not reached the display yet.
+    uint32_t m_paintCount;
+    // The paint count when the game last waited in vain for a paint (ShowDrawingNow): a window
+    // that the display does not paint (a minimised one) holds up play once, not at every turn.
+    uint32_t m_paintsWhenWaitRanOut;
     char m_dragLetter;
     char* m_msgLine1;
     char* m_msgLine2;

@@ -38,8 +38,12 @@ long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process 
 // A started copy; the window library reports its end here.
 class Copy : public wxProcess {
   public:
-    void OnTerminate(int, int) override { ended = true; }
+    void OnTerminate(int, int code) override {
+        status = code;
+        ended = true;
+    }
     bool ended = false;
+    int status = -1; // the exit status, once ended
 };
 
 // An X server of the test's own, without a window manager, shared by the copies it starts and

@@ -177,7 +177,8 @@ TEST(SingleInstance, SecondStartRaisesTheRunningCopyAndEnds) {
     EXPECT_EQ(raises, 0);
 
     const long status = StartProgramCopy(runtime.path(), wxEXEC_SYNC);
-    EXPECT_NE(status, 0); // ended without starting
+    // Ended without a window of its own; bringing the running copy forward is a success.
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(raises, 1);
     StopSingleInstance();
     EXPECT_FALSE(fs::exists(InstanceSocket(folder)));
@@ -201,7 +202,7 @@ TEST(SingleInstance, TwoRealStartsLeaveOneCopyRunning) {
         Wait(300);
         EXPECT_TRUE(AskRunningCopyToRaise(runtime.Instance()));
         close(hostile);
-        EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
+        EXPECT_EQ(StartProgramCopy(runtime.path(), wxEXEC_SYNC), 0);
         Wait(200);
         EXPECT_FALSE(first->ended); // the first copy still runs
     }
@@ -236,7 +237,7 @@ TEST(SingleInstance, LockNamingAnotherProgramDoesNotStopTheStart) {
         MapCoverWindow(screen.display(), 400, 400);
         const XWindowId start = screen.StartWindows()[0];
         EXPECT_FALSE(screen.OnTop(start));
-        EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
+        EXPECT_EQ(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
         for (int t = 0; t < 100 && !screen.OnTop(start); ++t)
             Wait(50);
         EXPECT_TRUE(screen.OnTop(start));
@@ -266,7 +267,7 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
     // The channel listens before the start-up's slow part: no window is shown yet.
     EXPECT_TRUE(screen.StartWindows().empty());
 
-    EXPECT_NE(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
+    EXPECT_EQ(StartProgramCopy(runtime.path(), wxEXEC_SYNC, nullptr, screen.name()), 0);
     for (int t = 0; t < 600 && screen.StartWindows().empty() && !first->ended; ++t)
         Wait(100);
     const std::vector<XWindowId> shown = screen.StartWindows();
@@ -369,6 +370,10 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
         for (int t = 0; t < 300 && !second->ended; ++t)
             Wait(100);
         EXPECT_TRUE(second->ended) << "the second start did not end";
+        // Refused beside a copy that does not answer: the start failed, and says so.
+        if (second->ended) {
+            EXPECT_NE(second->status, 0);
+        }
         if (!second->ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
         EndCopy(second, secondPid);
     }

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <map>
 
+#include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 
 using namespace turnflow;
@@ -236,6 +238,92 @@ TEST(ComputerTurnWeighing, StrengthFourWithEveryCandidateWeighingNothingExchange
         EXPECT_EQ(computer->punkty, strength == 3 ? 1 : 0);
         EXPECT_EQ(computer->wymiany, strength == 3 ? 0 : 1);
         EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+        CloseGameWindow();
+    }
+}
+
+// The only word is "żo", and the computer holds o and a blank: it lays the blank as ż on the
+// start square (a 5-point letter premium) and o beside it on a 1-point premium. The search
+// values that as 5 x 3 + 1 x 3 = 18; the move is credited as a person's would be: the blank
+// counts 0 and earns no premium, o counts 1 x 3 = 3. Accepted at once or by the person's TAK.
+TEST(ComputerTurnCredit, BlankOnALetterPremiumIsCreditedAsAPersonsMoveWouldBe) {
+    MessageBoxAnswer boxes;
+    FixtureDictionary dictionary({"żo"});
+    const unsigned char savedConfirm = potwierdzanieRuchuKomputera;
+    for (unsigned char confirm : {0, 1}) {
+        SCOPED_TRACE(confirm ? "the person accepts with TAK" : "accepted at once");
+        potwierdzanieRuchuKomputera = confirm;
+        NewGameOf({MakePlayer(3, "Komputer III"), MakePlayer(kPerson, "Ala")});
+        Redeal(gra, 11);
+        gra->aktualny = 0;
+        gra->widocznyGracz = 1;
+        GraFrame* frame = OpenGameWindow();
+        Gracz* computer = gra->gracze[0];
+        ArrangeRack(gra, computer, Cp("oXaeiuy"));
+
+        ComputerTurn(gra);
+
+        ASSERT_EQ(plansza[8][8].litera, kBlank);
+        EXPECT_EQ(plansza[8][8].literaBlanka, Cp("ż")[0]);
+        const bool across = plansza[9][8].litera == 'o';
+        EXPECT_EQ(across ? plansza[9][8].litera : plansza[8][9].litera, 'o');
+        if (confirm) {
+            ASSERT_TRUE(frame->m_movePending);
+            EXPECT_EQ(frame->MoveScore(), 3u);
+            EXPECT_EQ(frame->m_moveScore, 3);
+            EXPECT_EQ(computer->punkty, 0);
+            Click(frame, ID_TAK);
+        }
+        EXPECT_FALSE(frame->m_movePending);
+        EXPECT_EQ(computer->punkty, 3);
+        EXPECT_EQ(TilesInPlay(gra, frame), FullBag());
+        CloseGameWindow();
+    }
+    potwierdzanieRuchuKomputera = savedConfirm;
+}
+
+// The challenge's box belongs to the game window even while another window of the desktop is
+// the active one: a desktop keeps a box above the window it belongs to, and a box that chose its
+// own parent would be kept above the other window, or above none.
+TEST(ChallengeBox, BelongsToTheGameWindowWhileAnotherWindowIsActive) {
+    MessageBoxAnswer boxes;
+    FixtureDictionary dictionary({"kot"});
+    const struct {
+        const char* what;
+        bool computerChallenges;
+        std::vector<Tile> laid;
+    } cases[] = {
+        {"the computer withdraws a non-word", true, {{'k', 8, 8}, {'t', 9, 8}}},
+        {"a person's challenge upholds a word", false, {{'k', 8, 8}, {'o', 9, 8}, {'t', 10, 8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeenBoxes().clear();
+        NewGameOf({MakePlayer(kPerson, "Ala"),
+                   MakePlayer(c.computerChallenges ? 3 : kPerson,
+                              c.computerChallenges ? "Komputer III" : "Ola")});
+        Redeal(gra, 11);
+        gra->aktualny = 0;
+        gra->widocznyGracz = 0;
+        GraFrame* frame = OpenGameWindow();
+        if (!c.computerChallenges) Click(frame, ID_GO);
+        ArrangeRack(gra, gra->gracze[0], "kotaeei");
+        LayTiles(frame, c.laid);
+        frame->UpdateMoveStatus();
+        // Another window of the desktop is active when the box comes.
+        wxFrame* other =
+            new wxFrame(nullptr, wxID_ANY, L"inne okno", wxPoint(300, 26), wxSize(200, 100));
+        wxButton* focused = new wxButton(other, wxID_ANY, L"OK");
+        other->Show();
+        focused->SetFocus();
+        Click(frame, ID_POLOZ);
+        if (!c.computerChallenges) {
+            Click(frame, ID_GO);
+            Click(frame, ID_NIE);
+        }
+        ASSERT_EQ(SeenBoxes().size(), 1u);
+        EXPECT_EQ(SeenBoxes()[0].parent, static_cast<wxWindow*>(frame));
+        other->Destroy();
         CloseGameWindow();
     }
 }

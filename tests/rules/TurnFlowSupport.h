@@ -234,6 +234,7 @@ struct SeenBox {
     std::string message;
     std::string extended; // the text under the message
     long style;
+    wxWindow* parent; // the window the box belongs to
 };
 inline std::vector<SeenBox>& SeenBoxes() {
     static std::vector<SeenBox> boxes;
@@ -244,14 +245,16 @@ inline int AnswerMessageBox(wxDialog& dialog) {
     if (box)
         SeenBoxes().push_back(SeenBox{ToCp1250(box->GetCaption()), ToCp1250(box->GetMessage()),
                                       ToCp1250(box->GetExtendedMessage()),
-                                      box->GetMessageDialogStyle()});
+                                      box->GetMessageDialogStyle(), box->GetParent()});
     return wxID_OK;
 }
 
 // A challenge's box says its verdict where the player reads it with or without a title bar:
-// as the caption and as the main text, the consequence under it.
+// as the caption and as the main text, the consequence under it. It belongs to the game
+// window, so that the desktop keeps it above that window.
 inline void ExpectChallengeBox(const SeenBox& box, const std::string& verdict,
                                const std::string& consequence) {
+    EXPECT_EQ(box.parent, static_cast<wxWindow*>(graFrame));
     EXPECT_EQ(box.caption, verdict);
     EXPECT_EQ(box.message, verdict);
     EXPECT_EQ(box.extended, consequence);

@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Gra.h"
 #include "tests/rules/TurnFlowSupport.h"
+#include "tests/screen/ScreenGrab.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/GraFrame.h"
 #include "window/Pictures.h"
@@ -14,6 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 class ComputerGameScreen : public ::testing::Test {
   protected:
@@ -42,6 +50,37 @@ class ComputerGameScreen : public ::testing::Test {
         graFrame->Show(true);
         graFrame->Redraw(true);
         ComputerTurn(gra);
+    }
+
+    // As a person starts it: START's press, handed out by the event loop, plays the game.
+    void StartFromAPress() {
+        wxFrame* starter =
+            new wxFrame(nullptr, wxID_ANY, L"start", wxPoint(300, 300), wxSize(120, 60));
+        wxButton* start = new wxButton(starter, wxID_ANY, L"START", wxPoint(0, 0), wxSize(120, 60));
+        bool over = false;
+        start->Bind(wxEVT_BUTTON, [this, &over](wxCommandEvent&) {
+            Start();
+            over = true;
+        });
+        starter->Show();
+        SettleScreen();
+        if (wxGetDisplayInfo().type == wxDisplayWayland) {
+            // The test's own desktop has no seat: the press is queued for the event loop.
+            start->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_BUTTON, start->GetId()));
+        } else {
+            wxUIActionSimulator person;
+            person.MouseMove(start->GetScreenRect().GetPosition() + wxPoint(60, 30));
+            person.MouseClick();
+        }
+        // A press that never arrives fails the test rather than holding it up for ever.
+        wxStopWatch waited;
+        while (!over && waited.Time() < 60000) {
+            DispatchPending();
+            wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(1);
+        }
+        starter->Destroy();
+        ASSERT_TRUE(over) << "START's press was not handed out";
     }
 
     // Called at every search of a computer, while the game is played.

@@ -10,18 +10,42 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+
 namespace {
 
 // While the computers play, the game hands the display its drawing but takes nothing from the
-// person: a click on INNE waits until the game is over, and so does the desktop's request to
-// close the window, which is then carried out.
+// person: the pointer's moves over the window never reach it, a click on INNE waits until the
+// game is over, and so does the desktop's request to close the window, which is then carried
+// out.
 TEST_F(ComputerGameScreen, NothingThePersonDoesReachesTheGameBeforeItIsOver) {
     int searches = 0;
     int viewChanges = 0;
     int closedUnderTheGame = 0;
+    int pointerEventsDuringTheGame = 0;
+    bool playing = true;
     unsigned char view = 0;
     Searching = [&] {
         GraFrame* frame = graFrame;
+        if (searches == 2) {
+            // After the click below, whose simulation hands out events of its own: from here on
+            // only the game yields to the window system.
+            auto seen = [&](wxMouseEvent& event) {
+                if (playing) ++pointerEventsDuringTheGame;
+                event.Skip();
+            };
+            frame->Bind(wxEVT_MOTION, seen);
+            frame->Bind(wxEVT_ENTER_WINDOW, seen);
+            frame->Bind(wxEVT_LEAVE_WINDOW, seen);
+            // The person moves the pointer over the board: the server makes motion, entering
+            // and leaving of it, and this handler hands none of them out.
+            Display* display = wxGetX11Display();
+            const wxPoint board = frame->ClientToScreen(wxPoint(0, 0));
+            for (int step = 0; step < 6; ++step)
+                XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0,
+                             board.x + 20 + 30 * step, board.y + 30 + 25 * step);
+            XSync(display, False);
+        }
         if (++searches == 2) {
             view = frame->m_boardView;
             // A person clicks INNE, and asks the desktop to close the window.
@@ -46,11 +70,13 @@ TEST_F(ComputerGameScreen, NothingThePersonDoesReachesTheGameBeforeItIsOver) {
     } inne;
     wxEvtHandler::AddFilter(&inne);
     Start();
+    playing = false;
     const int pressedDuringTheGame = inne.count;
 
     ASSERT_GE(searches, 4);
     ASSERT_TRUE(graFrame->m_gameOver);
     EXPECT_EQ(pressedDuringTheGame, 0);
+    EXPECT_EQ(pointerEventsDuringTheGame, 0) << "the pointer's moves reached the game window";
     EXPECT_EQ(viewChanges, 0);
     EXPECT_EQ(closedUnderTheGame, 0);
     // Once the event loop runs again, the click and the close are carried out.

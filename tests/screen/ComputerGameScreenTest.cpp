@@ -5,11 +5,13 @@
 
 #include "tests/screen/ScreenGrab.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -78,6 +80,48 @@ TEST_F(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
             << ", " << seen[i].first.y << ")";
     // Once the handler returns, the end of the game is shown as a full redraw shows it.
     EXPECT_TRUE(ShowsAFullRedraw(graFrame, "the end of a game of computers"));
+}
+
+// The caption names the player whose rack is shown, "Gracz: Komputer IV", in every frame that the
+// display shows while the computers play: it is laid out and drawn with the window's drawing,
+// not only once the event loop runs again.
+TEST_F(ComputerGameScreen, TheCaptionShowsItsTextInEveryFrame) {
+    struct Seen {
+        std::string caption;
+        wxImage shown;
+    };
+    std::vector<Seen> seen;
+    Searching = [&seen] {
+        GraFrame* frame = graFrame;
+        seen.push_back({frame->m_menuBar->GetMenuLabelText(0).utf8_string(), GrabCaption(frame)});
+    };
+    StartFromAPress();
+
+    ASSERT_GE(seen.size(), 4u);
+    // Each caption as the display shows it once the event loop has laid it out.
+    std::map<std::string, wxImage> laidOut;
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.caption, "Gracz: Komputer IV");
+        if (laidOut.count(s.caption)) continue;
+        graFrame->SetStatusCaption(wxString::FromUTF8(s.caption));
+        SettleScreen();
+        laidOut[s.caption] = GrabCaption(graFrame);
+        ASSERT_TRUE(laidOut[s.caption].IsOk()) << "the display could not be read";
+    }
+    int blank = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const wxImage& expected = laidOut[seen[i].caption];
+        const PixelDifference difference = Compare(seen[i].shown, expected);
+        if (difference.count == 0) continue;
+        if (blank++ == 0) {
+            SaveShot(wxBitmap(seen[i].shown), "caption-during-the-game.png");
+            ADD_FAILURE() << "search " << i << " of " << seen.size()
+                          << ": the caption differs from \"" << seen[i].caption
+                          << "\" as laid out: "
+                          << difference.Describe(seen[i].shown, "shown", expected, "laid out");
+        }
+    }
+    EXPECT_EQ(blank, 0) << "of " << seen.size() << " frames";
 }
 
 } // namespace

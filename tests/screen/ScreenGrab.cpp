@@ -21,6 +21,7 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/utils.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -163,6 +164,23 @@ wxImage GrabClientArea(wxWindow* window) {
     // the grab follows the window wherever a window manager has put it.
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
     return GrabScreen(wxRect(origin, window->GetClientSize()));
+}
+
+wxImage GrabCaption(GraFrame* frame) {
+    wxWindow* bar = frame->m_menuBar;
+    // Where the bar lies from the client area's origin: the toolkit knows that much of its own
+    // window on any display.
+    const wxPoint offset = bar->GetScreenPosition() - frame->ClientToScreen(wxPoint(0, 0));
+    if (OnWayland()) {
+        const wxImage screen = WaylandScreen();
+        if (!screen.IsOk()) return wxImage();
+        const wxPoint origin = FindOnScreen(screen, frame);
+        if (origin.x < 0) return wxImage();
+        const wxRect area(origin + offset, bar->GetSize());
+        if (!wxRect(screen.GetSize()).Contains(area)) return wxImage();
+        return screen.GetSubImage(area);
+    }
+    return GrabScreen(wxRect(frame->ClientToScreen(wxPoint(0, 0)) + offset, bar->GetSize()));
 }
 
 void AskTheDesktopToClose(wxTopLevelWindow* topLevel) {

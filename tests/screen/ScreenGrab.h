@@ -23,6 +23,8 @@ void SettleScreen();
 wxImage GrabClientArea(wxWindow* window);
 // A rectangle of the whole screen as the display shows it now.
 wxImage GrabScreen(const wxRect& area);
+// The game window's caption (its menu bar) as the display shows it now.
+wxImage GrabCaption(GraFrame* frame);
 // The client area as the display shows it right now, and again after each event that the
 // toolkit hands out until it has nothing left to draw: every frame a person could see.
 std::vector<wxImage> GrabEveryFrame(wxWindow* window);

@@ -31,11 +31,18 @@ void HeadlessWeston::SetUp() {
     const std::string socket = "pelmora-" + std::to_string(getpid());
     const std::string log = LogPath(runtimeDir_);
 
-    std::vector<std::string> args = {"weston", "--backend=headless-backend.so", "--use-pixman",
-                                     "--socket=" + socket, "--width=800", "--height=600",
-                                     "--idle-time=0",
-                                     // The screenshot protocol is offered only with --debug.
-                                     "--debug"};
+    // The desktop shell zooms and fades each new window in; a grab then differs from the
+    // window's pixels for a few hundred milliseconds.
+    const std::string config = runtimeDir_ + "/weston.ini";
+    if (FILE* ini = std::fopen(config.c_str(), "w")) {
+        std::fputs("[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n", ini);
+        std::fclose(ini);
+    }
+    std::vector<std::string> args = {
+        "weston", "--config=" + config, "--backend=headless-backend.so", "--use-pixman",
+        "--socket=" + socket, "--width=800", "--height=600", "--idle-time=0",
+        // The screenshot protocol is offered only with --debug.
+        "--debug"};
     weston_ = fork();
     ASSERT_GE(weston_, 0);
     if (weston_ == 0) {
