@@ -186,7 +186,7 @@ bool HelpPageAcceptable(const wxString& page) {
             ++lines;
         // A character past Unicode, written or referred to anywhere in the page, stops the
         // toolkit at every measure and paint of the text that holds it.
-        size_t after = i;
+        size_t after = i + 1;
         if (page[i].GetValue() >= kPastUnicode || ReferenceAt(page, i, end, &after) >= kPastUnicode)
             return false;
         i = std::max(i, after - 1);
