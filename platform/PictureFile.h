@@ -22,11 +22,12 @@ constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 // The most scans of a picture the program decodes, and the most blocks of 8 x 8 samples the
 // decoder may go through for them all. It goes through every block of a scan's components once
 // per scan, however few bytes the scan takes: a scan of a picture at kMaxPicturePixels that says
-// "nothing more in any block" takes a hundred bytes and from 6 to 100 ms, and a file within
-// kMaxPictureBytes may hold hundreds of thousands of them. Common encoders write 6 to 18 scans,
-// and the scans of their progressive colour pictures take 8 Mi blocks at kMaxPicturePixels
-// (with half the colour samples across and down, as photos have them): within both bounds, the
-// scans of any picture cost less than a second in release, on top of decoding its pixels once.
+// "nothing more in any block" takes about a hundred bytes and 6 to 30 ms in release, and a file
+// within kMaxPictureBytes may hold hundreds of thousands of them. Common encoders write 6 to 18
+// scans, and the scans of their progressive colour pictures take 8 Mi blocks at
+// kMaxPicturePixels (with half the colour samples across and down, as photos have them). The
+// costliest scans measured take about 100 ns a block, so within both bounds the scans of any
+// picture add about a second at most to decoding its pixels (bench/PictureBench.cpp).
 constexpr long kMaxJpegScans = 32;
 constexpr long long kMaxJpegScanBlocks = 8LL * 1024 * 1024;
 
