@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "window/Pictures.h"
 
 #include <memory>
 

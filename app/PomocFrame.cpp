@@ -20,6 +20,9 @@ const char kHelpPage[] = "Program Files\\Tobrel's Pelmora Rideva PL\\./html/pomo
 
 namespace {
 
+// The first number past the last Unicode character, U+10FFFF.
+constexpr unsigned long kPastUnicode = 0x110000;
+
 // Tag and attribute names are ASCII; the page's other characters are never part of one.
 bool IsNameChar(wxUniChar c) {
     return c.IsAscii() && std::isalnum(static_cast<unsigned char>(c.GetValue()));
@@ -141,15 +144,53 @@ bool AttributesAcceptable(const wxString& page, size_t from, size_t to) {
     return true;
 }
 
+// The character that a reference beginning at at ("&#" and digits, "&#x" and hexadecimal digits;
+// the view takes it with or without its ";") stands for, or a number past every character when
+// it stands for none. 0 when no reference begins there. *after is just past its digits.
+unsigned long ReferenceAt(const wxString& page, size_t at, size_t end, size_t* after) {
+    *after = at + 1;
+    if (at + 2 >= end || page[at] != L'&' || page[at + 1] != L'#') return 0;
+    size_t j = at + 2;
+    const bool hex = page[j] == L'x' || page[j] == L'X';
+    if (hex) ++j;
+    // The view reads the hexadecimal digits as the C library does, which takes a "0x" before
+    // them.
+    if (hex && j + 2 < end && page[j] == L'0' && (page[j + 1] == L'x' || page[j + 1] == L'X') &&
+        std::iswxdigit(static_cast<wint_t>(page[j + 2].GetValue())))
+        j += 2;
+    unsigned long code = 0;
+    for (; j < end; ++j) {
+        const wxUniChar c = page[j];
+        int digit = -1;
+        if (c >= L'0' && c <= L'9')
+            digit = static_cast<int>(c.GetValue() - L'0');
+        else if (hex && c >= L'a' && c <= L'f')
+            digit = static_cast<int>(c.GetValue() - L'a' + 10);
+        else if (hex && c >= L'A' && c <= L'F')
+            digit = static_cast<int>(c.GetValue() - L'A' + 10);
+        if (digit < 0) break;
+        code = std::min(code * (hex ? 16 : 10) + digit, kPastUnicode);
+    }
+    *after = j;
+    return code;
+}
+
 } // namespace
 
 bool HelpPageAcceptable(const wxString& page) {
     const size_t end = page.length();
     if (end > static_cast<size_t>(kMaxHelpPageBytes)) return false;
     long lines = 0;
-    for (size_t i = 0; i < end; ++i)
+    for (size_t i = 0; i < end; ++i) {
         if (page[i] == L'\n' || (page[i] == L'\r' && (i + 1 == end || page[i + 1] != L'\n')))
             ++lines;
+        // A character past Unicode, written or referred to anywhere in the page, stops the
+        // toolkit at every measure and paint of the text that holds it.
+        size_t after = i + 1;
+        if (page[i].GetValue() >= kPastUnicode || ReferenceAt(page, i, end, &after) >= kPastUnicode)
+            return false;
+        i = std::max(i, after - 1);
+    }
     if (lines > kMaxHelpLines) return false;
 
     // A start tag of a list or pre block counts wherever its "<" stands, even inside a comment

@@ -1,23 +1,50 @@
 // Seats and the start of a game.
 #include "app/StMenu.h"
+#include "app/DefaultSettings.h"
 #include "app/ProgramData.h"
 #include "app/TextWithKeyboard.h"
 #include "computer/ComputerTurn.h"
 #include "game/Gra.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
 #include "platform/Text.h"
 #include "window/GraFrame.h"
+#include "window/Pictures.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
+#include <wx/weakref.h>
 
 namespace {
 
 const char kNobodyName[] = "Bezimienny";
 const char* const kComputerNames[5] = {nullptr, "Komputer I", "Komputer II", "Komputer III",
                                        "Komputer IV"};
+
+const char kBoardLookCaption[] = "Plansza";
+const char kBoardLookGone[] =
+    "Brakuje obrazów planszy albo są one uszkodzone. Gra użyje domyślnego wyglądu planszy.";
+
+// The board look was whole when it was chosen or read from the settings file, but its pictures
+// may have gone since: a game without them would draw its board black, and the library's box
+// would name every missing file. One box says it, and the game takes the default look, as a
+// start with such a settings file does. False when the start window went while the box was
+// open.
+bool KeepBoardLookWhole(StMenu* menu) {
+    if (!katalogPlanszy || std::strcmp(katalogPlanszy, kDefaultBoardLook) == 0 ||
+        BoardLookComplete(katalogPlanszy))
+        return true;
+    ReplacePath(&katalogPlanszy, kDefaultBoardLook);
+    FreeSquareFileNames();
+    BuildSquareFileNames();
+    const wxWeakRef<StMenu> alive(menu);
+    ShowMessage(menu, wxString::FromUTF8(kBoardLookGone), wxString::FromUTF8(kBoardLookCaption));
+    return alive && !wxTheApp->IsScheduledForDestruction(menu);
+}
 
 } // namespace
 
@@ -93,6 +120,7 @@ void StMenu::OnStart(wxCommandEvent&) {
         return;
     }
 
+    if (!KeepBoardLookWhole(this)) return;
     SaveConfig();
 
     Gracz* seated[kSeats] = {};

@@ -4,7 +4,6 @@
 #include "app/ProgramData.h"
 #include "app/TextWithKeyboard.h"
 #include "platform/Paths.h"
-#include "platform/PictureFile.h"
 #include "window/Pictures.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 
@@ -57,15 +55,6 @@ template <typename T> void DeleteAndClear(T*& p) {
 }
 
 } // namespace
-
-wxBitmap* LoadPictureFile(const char* devicePath, bool background) {
-    wxImage image;
-    if (devicePath && background)
-        LoadBackgroundPicture(DevicePathToWx(devicePath), kClientWidth, kClientHeight, &image);
-    else if (devicePath)
-        LoadJpegPicture(DevicePathToWx(devicePath), &image);
-    return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
-}
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(StMenu, wxFrame)

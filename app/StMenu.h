@@ -117,7 +117,3 @@ class StMenu : public wxFrame {
                                int h);
     wxDECLARE_EVENT_TABLE();
 };
-
-// Loads a JPEG picture named by an 8-bit device path; a picture that cannot be read gives an
-// empty bitmap, which draws nothing. Of a background only what a window shows is kept.
-wxBitmap* LoadPictureFile(const char* devicePath, bool background = false);

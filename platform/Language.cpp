@@ -20,12 +20,20 @@ class ErrorBoxLog : public wxLogGui {
     }
     // The library's own list of several messages is a dialog of its own; one box holding them
     // in the order they came says the same. A file that two readers could not open is named
-    // once.
+    // once. A box of every message of a folder of missing pictures was taller than the screen,
+    // its button out of reach: the first few say what went wrong.
     void DoShowMultipleLogMessages(const wxArrayString& messages, const wxArrayInt&,
                                    const wxArrayLong&, const wxString& title, int style) override {
+        constexpr size_t kShown = 6;
         wxArrayString distinct;
         for (const wxString& message : messages)
             if (distinct.Index(message) == wxNOT_FOUND) distinct.Add(message);
+        const size_t left = distinct.size() > kShown ? distinct.size() - kShown : 0;
+        if (left > 0) {
+            distinct.resize(kShown);
+            distinct.Add(
+                wxString::Format(wxString::FromUTF8("Pominięto dalsze komunikaty (%zu)."), left));
+        }
         DoShowSingleLogMessage(wxJoin(distinct, L'\n', L'\0'), title, style);
     }
 };

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <sys/stat.h>
@@ -22,8 +23,6 @@ bool IsFrameHeader(unsigned char marker) {
 unsigned Word(const unsigned char* p) {
     return static_cast<unsigned>(p[0]) << 8 | p[1];
 }
-
-long decodedPictures = 0;
 
 // A file as it is now: another file, or the same one written again, differs in one of these.
 struct FileIdentity {
@@ -50,34 +49,145 @@ bool IdentityOf(const wxString& path, FileIdentity* identity) {
     return true;
 }
 
-} // namespace
+// A frame's component as the decoder sizes it.
+struct Component {
+    int id = 0;
+    int h = 1;
+    int v = 1;
+};
 
-bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* height) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return false;
-    size_t at = 2;
-    for (;;) {
-        // A marker: 0xFF, any number of fill bytes 0xFF, then its code. Anything else between
-        // segments is refused, so that the decoder cannot find a frame header this walk missed.
-        if (at >= size || data[at] != 0xFF) return false;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size) return false;
-        const unsigned char marker = data[at++];
-        // A scan, the end of the picture or a marker without a segment before the frame header.
-        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || marker == 0xD9 ||
-            marker == 0xDA || (marker >= 0xD0 && marker <= 0xD7))
-            return false;
-        if (at + 2 > size) return false;
-        const unsigned length = Word(data + at);
-        if (length < 2 || at + length > size) return false;
-        if (IsFrameHeader(marker)) {
-            if (length < 8) return false;
-            *height = static_cast<int>(Word(data + at + 3));
-            *width = static_cast<int>(Word(data + at + 5));
+long long Ceiling(long long a, long long b) {
+    return (a + b - 1) / b;
+}
+
+// Reads a marker at *at: 0xFF, any number of fill bytes 0xFF, then its code. -1 when there is
+// none there.
+int MarkerAt(const unsigned char* data, size_t size, size_t* at) {
+    if (*at >= size || data[*at] != 0xFF) return -1;
+    while (*at < size && data[*at] == 0xFF)
+        ++*at;
+    if (*at >= size) return -1;
+    return data[(*at)++];
+}
+
+// The blocks a scan takes: a scan of one component goes through that component's blocks, a
+// scan of several through whole units of every component's blocks, as the decoder does.
+bool ScanBlocks(const unsigned char* sos, unsigned length, int width, int height,
+                const std::vector<Component>& frame, long long* blocks) {
+    if (length < 3) return false;
+    const int count = sos[2];
+    if (count < 1 || count > 4 || length != 6u + 2u * count) return false;
+    int hMax = 1, vMax = 1;
+    for (const Component& c : frame) {
+        hMax = std::max(hMax, c.h);
+        vMax = std::max(vMax, c.v);
+    }
+    long long units = 0;
+    *blocks = 0;
+    for (int k = 0; k < count; ++k) {
+        const int id = sos[3 + 2 * k];
+        auto c = std::find_if(frame.begin(), frame.end(),
+                              [id](const Component& f) { return f.id == id; });
+        if (c == frame.end()) return false;
+        if (count == 1) {
+            *blocks = Ceiling(static_cast<long long>(width) * c->h, 8LL * hMax) *
+                      Ceiling(static_cast<long long>(height) * c->v, 8LL * vMax);
             return true;
         }
-        at += length;
+        units += c->h * c->v;
     }
+    *blocks = Ceiling(width, 8LL * hMax) * Ceiling(height, 8LL * vMax) * units;
+    return true;
+}
+
+// Skips a scan's coded data from at to the marker after it, which a fill byte 0xFF followed by
+// anything but 0 (a stuffed 0xFF) or a restart marker begins. False when the file ends first.
+bool SkipCodedData(const unsigned char* data, size_t size, size_t* at) {
+    size_t i = *at;
+    for (;;) {
+        const void* ff = i < size ? std::memchr(data + i, 0xFF, size - i) : nullptr;
+        if (!ff) return false;
+        const size_t marker = static_cast<size_t>(static_cast<const unsigned char*>(ff) - data);
+        i = marker;
+        while (i < size && data[i] == 0xFF)
+            ++i;
+        if (i >= size) return false;
+        if (data[i] != 0x00 && !(data[i] >= 0xD0 && data[i] <= 0xD7)) {
+            *at = marker;
+            return true;
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
+bool ReadJpegLayout(const unsigned char* data, size_t size, JpegLayout* layout) {
+    *layout = JpegLayout();
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return false;
+    size_t at = 2;
+    bool framed = false;
+    // The frame's components, empty when the frame header describes none the decoder takes.
+    std::vector<Component> frame;
+    for (;;) {
+        // Anything else than a marker between segments ends the walk, so that the decoder
+        // cannot find a frame header or a scan this walk missed.
+        const int marker = MarkerAt(data, size, &at);
+        if (marker < 0) return framed;
+        if (marker == 0xD9) {
+            // The decoder reads no further than the end of the picture.
+            layout->whole = layout->scans > 0;
+            return framed;
+        }
+        // Markers without a segment: the start of another picture, a restart outside a scan.
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
+            (marker >= 0xD0 && marker <= 0xD7))
+            return framed;
+        if (at + 2 > size) return framed;
+        const unsigned length = Word(data + at);
+        if (length < 2 || at + length > size) return framed;
+        const unsigned char* segment = data + at;
+        at += length;
+        if (marker == 0xDA) {
+            // A scan before the frame header is no picture the decoder takes.
+            if (!framed) return false;
+            long long blocks = 0;
+            if (frame.empty() ||
+                !ScanBlocks(segment, length, layout->width, layout->height, frame, &blocks))
+                return true;
+            ++layout->scans;
+            layout->scanBlocks += blocks;
+            if (!SkipCodedData(data, size, &at)) return true;
+        } else if (IsFrameHeader(marker)) {
+            // A second frame is no picture the decoder takes.
+            if (framed) return true;
+            if (length < 8) return false;
+            framed = true;
+            layout->height = static_cast<int>(Word(segment + 3));
+            layout->width = static_cast<int>(Word(segment + 5));
+            const int count = segment[7];
+            if (count < 1 || count > 4 || length < 8u + 3u * count) return true;
+            for (int k = 0; k < count; ++k) {
+                Component c;
+                c.id = segment[8 + 3 * k];
+                c.h = segment[9 + 3 * k] >> 4;
+                c.v = segment[9 + 3 * k] & 0x0F;
+                if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4) {
+                    frame.clear();
+                    return true;
+                }
+                frame.push_back(c);
+            }
+        }
+    }
+}
+
+bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* height) {
+    JpegLayout layout;
+    if (!ReadJpegLayout(data, size, &layout)) return false;
+    *width = layout.width;
+    *height = layout.height;
+    return true;
 }
 
 void KeepTopLeft(wxImage* image, int width, int height) {
@@ -86,7 +196,7 @@ void KeepTopLeft(wxImage* image, int width, int height) {
         wxRect(0, 0, std::min(width, image->GetWidth()), std::min(height, image->GetHeight())));
 }
 
-bool LoadJpegPicture(const wxString& path, wxImage* image) {
+bool LoadJpegPicture(const wxString& path, wxImage* image, int widest, int tallest) {
     image->Destroy();
     // Every refusal is reported in the log, as the window library reports a picture it cannot
     // find or decode, and the picture is then missing.
@@ -103,19 +213,26 @@ bool LoadJpegPicture(const wxString& path, wxImage* image) {
         bytes.resize(static_cast<size_t>(length));
         if (file.Read(bytes.data(), bytes.size()) != bytes.size()) bytes.clear();
     }
-    int width = 0;
-    int height = 0;
-    if (bytes.empty() || !JpegFrameSize(bytes.data(), bytes.size(), &width, &height) || width < 1 ||
-        height < 1) {
+    // A file cut short would be decoded as far as it goes and the rest filled with grey: it is
+    // a damaged file.
+    JpegLayout layout;
+    if (bytes.empty() || !ReadJpegLayout(bytes.data(), bytes.size(), &layout) || layout.width < 1 ||
+        layout.height < 1 || !layout.whole) {
         wxLogError(L"Obraz '%s' jest uszkodzony.", path);
         return false;
     }
-    if (static_cast<long long>(width) * height > kMaxPicturePixels) {
-        wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, width, height);
+    if (static_cast<long long>(layout.width) * layout.height > kMaxPicturePixels ||
+        (widest >= 0 && layout.width > widest) || (tallest >= 0 && layout.height > tallest)) {
+        wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, layout.width,
+                   layout.height);
+        return false;
+    }
+    // Scans past the bounds would hold the program for seconds: no real picture has them.
+    if (layout.scans > kMaxJpegScans || layout.scanBlocks > kMaxJpegScanBlocks) {
+        wxLogError(L"Obraz '%s' jest uszkodzony.", path);
         return false;
     }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
-    ++decodedPictures;
     return image->LoadFile(stream, wxBITMAP_TYPE_JPEG, -1) && image->IsOk();
 }
 
@@ -139,8 +256,4 @@ bool LoadBackgroundPicture(const wxString& path, int width, int height, wxImage*
         kept = *image;
     }
     return true;
-}
-
-long DecodedPictureCount() {
-    return decodedPictures;
 }

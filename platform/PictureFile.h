@@ -19,24 +19,51 @@ constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // quality stays well below it.
 constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 
-// The width and height that a JPEG's frame header claims. False when the bytes are no JPEG whose
-// markers lead, one whole segment after another, to a frame header.
+// The most scans of a picture the program decodes, and the most blocks of 8 x 8 samples the
+// decoder may go through for them all. It goes through every block of a scan's components once
+// per scan, however few bytes the scan takes: a scan of a picture at kMaxPicturePixels that says
+// "nothing more in any block" takes about a hundred bytes and 6 to 30 ms in release, and a file
+// within kMaxPictureBytes may hold hundreds of thousands of them. Common encoders write 6 to 18
+// scans, and the scans of their progressive colour pictures take 8 Mi blocks at
+// kMaxPicturePixels (with half the colour samples across and down, as photos have them). The
+// costliest scans measured take about 100 ns a block, so within both bounds the scans of any
+// picture add about a second at most to decoding its pixels (bench/PictureBench.cpp).
+constexpr long kMaxJpegScans = 32;
+constexpr long long kMaxJpegScanBlocks = 8LL * 1024 * 1024;
+
+// What a JPEG's markers say before any of it is decoded.
+struct JpegLayout {
+    // As the frame header claims.
+    int width = 0;
+    int height = 0;
+    // The scans, and the blocks of them all.
+    long scans = 0;
+    long long scanBlocks = 0;
+    // The markers run, one whole segment or scan after another, to the end-of-image marker
+    // after at least one scan; a file cut short never does.
+    bool whole = false;
+};
+
+// Walks a JPEG's markers. False when the bytes are no JPEG whose markers lead, one whole segment
+// after another, to a frame header; the rest of the layout is filled in as far as the markers
+// are sound.
+bool ReadJpegLayout(const unsigned char* data, size_t size, JpegLayout* layout);
+
+// The width and height that a JPEG's frame header claims; false as for ReadJpegLayout.
 bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* height);
 
 // Loads the JPEG picture of a file. A file that cannot be read (or is no regular file), is
-// larger than kMaxPictureBytes, is no JPEG, or claims more than kMaxPicturePixels leaves the
-// image empty, as a missing picture does; each refusal is reported in the log, where the window
-// library reports a picture it cannot find or decode, and the player sees it in the library's
-// error box.
-bool LoadJpegPicture(const wxString& path, wxImage* image);
+// larger than kMaxPictureBytes, is no JPEG, is cut short, has more scans than the bounds above,
+// claims more than kMaxPicturePixels or is wider than widest or taller than tallest (when they
+// are not negative) leaves the image empty, as a missing picture does; each refusal is reported
+// in the log, where the window library reports a picture it cannot find or decode, and the
+// player sees it in the library's error box.
+bool LoadJpegPicture(const wxString& path, wxImage* image, int widest = -1, int tallest = -1);
 
 // Loads a background: the picture of LoadJpegPicture, of which only the top-left width x height
 // is kept (KeepTopLeft). The background last loaded is kept, so that the start window and every
 // game window take it without decoding it again; a file changed since is read anew.
 bool LoadBackgroundPicture(const wxString& path, int width, int height, wxImage* image);
-
-// For tests: how many pictures have been decoded since the program started.
-long DecodedPictureCount();
 
 // Keeps no more of a picture than its top-left width x height. A background is tiled from the
 // window's corner, so a picture larger than the window shows only that part; a camera photo

@@ -78,17 +78,16 @@ void BuildLetterNames(char** names, const char* folder, const char* pattern, int
     std::free(work);
 }
 
-wxBitmap* LoadPicture(wxImage& image, const char* path, bool background = false) {
-    // A picture that cannot be read leaves an empty bitmap, which draws nothing.
-    image.Destroy();
-    if (path && background)
-        LoadBackgroundPicture(DevicePathToWx(path), kClientWidth, kClientHeight, &image);
-    else if (path)
-        LoadJpegPicture(DevicePathToWx(path), &image);
+} // namespace
+
+wxBitmap* LoadPictureFile(const char* devicePath, bool background) {
+    wxImage image;
+    if (devicePath && background)
+        LoadBackgroundPicture(DevicePathToWx(devicePath), kClientWidth, kClientHeight, &image);
+    else if (devicePath)
+        LoadJpegPicture(DevicePathToWx(devicePath), &image, kClientWidth, kClientHeight);
     return image.IsOk() ? new wxBitmap(image, -1) : new wxBitmap();
 }
-
-} // namespace
 
 void BuildSquareFileNames() {
     for (int i = 0; i < kSquarePictures; ++i)
@@ -133,7 +132,8 @@ bool BoardLookComplete(const char* folder) {
     wxLogNull quiet;
     wxImage image;
     for (const std::string& name : names)
-        if (!LoadJpegPicture(DevicePathToWx(name.c_str()), &image)) return false;
+        if (!LoadJpegPicture(DevicePathToWx(name.c_str()), &image, kClientWidth, kClientHeight))
+            return false;
     return true;
 }
 
@@ -147,17 +147,16 @@ void FreeTileFileNames() {
 }
 
 void GraFrame::LoadBitmaps() {
-    wxImage image;
-    auto fixed = [&](const char* name) {
+    auto fixed = [](const char* name) {
         char* path = JoinPath(kPrefixedGraf, name);
-        wxBitmap* bitmap = LoadPicture(image, path);
+        wxBitmap* bitmap = LoadPictureFile(path);
         std::free(path);
         return bitmap;
     };
-    m_bmpBackground = LoadPicture(image, plikTla, true);
+    m_bmpBackground = LoadPictureFile(plikTla, true);
     m_bmpRack = fixed("stojak4.JPG");
     for (int i = 0; i < kSquarePictures; ++i)
-        m_bmpSquares[i] = LoadPicture(image, nazwyPol[i]);
+        m_bmpSquares[i] = LoadPictureFile(nazwyPol[i]);
     m_bmpExchangeSlot = fixed("pzmn.JPG");
     m_bmpButtons[0] = fixed("btn3tak.JPG");
     m_bmpButtons[1] = fixed("btn3nie.JPG");
@@ -172,8 +171,8 @@ void GraFrame::LoadBitmaps() {
         m_bmpTiles[i] = nullptr;
         m_bmpBlankTiles[i] = nullptr;
         if (LetterTileCount(IndexToLetter(i)) > 0) {
-            m_bmpTiles[i] = LoadPicture(image, nazwyPlytek[i]);
-            m_bmpBlankTiles[i] = LoadPicture(image, nazwyBlankow[i]);
+            m_bmpTiles[i] = LoadPictureFile(nazwyPlytek[i]);
+            m_bmpBlankTiles[i] = LoadPictureFile(nazwyBlankow[i]);
         }
     }
 }

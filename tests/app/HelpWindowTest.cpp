@@ -298,6 +298,13 @@ TEST_F(HelpTest, PagesAreShownOnlyWithinTheRule) {
         {"end tags the view does not match",
          Repeat("<ul><li>x", 4) + "</ ul></ul/>" + Repeat("<ul><li>x", 5), false},
         {"a start tag inside another tag", Repeat("<ul><li>x", 8) + "<a <ol>", false},
+        // Characters past Unicode, which stopped the toolkit at every measure and paint.
+        {"a reference past Unicode in the text", "<p>&#x110000;</p>", false},
+        {"a reference past any integer in the text", "<p>&#99999999999999999;</p>", false},
+        {"a reference past Unicode without its semicolon", "<p>&#1114112 x</p>", false},
+        {"a reference past Unicode after 0x", "<p>&#X0x110000;</p>", false},
+        {"a reference past Unicode in an attribute", "<p title=\"&#x110000;\">x</p>", false},
+        {"the last Unicode character", "<p>&#1114111;&#x10ffff;&#x00000000041;</p>", true},
     };
     StMenu* menu = Open();
     const std::string page = DevicePath("html/strona.htm");

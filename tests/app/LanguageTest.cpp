@@ -6,6 +6,7 @@
 #include "app/StMenu.h"
 #include "dictionary/DawgBuilder.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "rules/GameTexts.h"
@@ -173,4 +174,34 @@ TEST_F(Language, LibraryBoxIsPolishAndFilesAndTextsStayAsTheyAreOnEveryDesktop) 
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxTranslations::Set(nullptr);
     }
+}
+
+// A folder of missing pictures gave one box naming each of them, 3,889 pixels tall, its button
+// out of reach: the box names the first six and says how many more there were.
+TEST(ErrorBox, ManyMessagesShowTheFirstSixAndHowManyMore) {
+    wxLog* previous = wxLog::SetActiveTarget(NewErrorBoxLog());
+    const ModalHook previousHook = SetModalHook(RecordBox);
+    const struct {
+        int errors;
+        std::string message;
+    } cases[] = {
+        {2, "błąd 1\nbłąd 2"},
+        {6, "błąd 1\nbłąd 2\nbłąd 3\nbłąd 4\nbłąd 5\nbłąd 6"},
+        {7, "błąd 1\nbłąd 2\nbłąd 3\nbłąd 4\nbłąd 5\nbłąd 6\nPominięto dalsze komunikaty (1)."},
+        {73, "błąd 1\nbłąd 2\nbłąd 3\nbłąd 4\nbłąd 5\nbłąd 6\nPominięto dalsze komunikaty (67)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errors);
+        boxes.clear();
+        for (int i = 1; i <= c.errors; ++i) {
+            wxLogError(wxString::FromUTF8("błąd %d"), i);
+            // A message again is named once.
+            wxLogError(wxString::FromUTF8("błąd %d"), i);
+        }
+        wxLog::FlushActive();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].message, c.message);
+    }
+    SetModalHook(previousHook);
+    delete wxLog::SetActiveTarget(previous);
 }

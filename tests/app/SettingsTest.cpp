@@ -456,6 +456,11 @@ TEST_F(AppTest, SettingsNamingABoardLookNotThereWholeKeepTheDefault) {
     const size_t sof = huge.find("\xff\xc0");
     ASSERT_NE(sof, std::string::npos);
     huge.replace(sof + 5, 4, "\x3e\x80\x3e\x80");
+    // Real pictures one pixel wider or taller than the window, and one that lost its last 30
+    // bytes.
+    WritePicture(data_.File("szeroki.JPG"), 241, 20, *wxGREEN);
+    WritePicture(data_.File("wysoki.JPG"), 20, 271, *wxGREEN);
+    const std::string cut = ReadFile(data_.File(look + "/plA.JPG"));
     const struct {
         const char* what;
         const char* file; // spoilt in the copy, or removed when bytes is empty
@@ -467,6 +472,11 @@ TEST_F(AppTest, SettingsNamingABoardLookNotThereWholeKeepTheDefault) {
         {"a square's picture missing", "pstrt.JPG", "", false},
         {"a tile's picture damaged", "p_Z.JPG", "to nie jest obraz", false},
         {"a blank tile's picture too large", "plbW.JPG", huge, false},
+        {"a square's picture wider than the window", "p2r.JPG", ReadFile(data_.File("szeroki.JPG")),
+         false},
+        {"a tile's picture taller than the window", "plK.JPG", ReadFile(data_.File("wysoki.JPG")),
+         false},
+        {"a tile's picture cut short", "plA.JPG", cut.substr(0, cut.size() - 30), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -585,6 +595,16 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
     CopyBoardLook("graf/plansza/zepsuta");
     WriteFile(data_.File("graf/plansza/zepsuta/p2pkt.JPG"), "to nie jest obraz");
     PutField(brokenPicture.katalogPlanszy, DevicePath("graf/plansza/zepsuta").c_str());
+    Konfiguracja widePicture = style_;
+    CopyBoardLook("graf/plansza/szeroka");
+    WritePicture(data_.File("graf/plansza/szeroka/p3r.JPG"), 241, 16, *wxGREEN);
+    PutField(widePicture.katalogPlanszy, DevicePath("graf/plansza/szeroka").c_str());
+    Konfiguracja cutPicture = style_;
+    CopyBoardLook("graf/plansza/ucieta");
+    const std::string tile = data_.File("graf/plansza/ucieta/p_L.JPG");
+    const std::string whole = ReadFile(tile);
+    WriteFile(tile, whole.substr(0, whole.size() - 30));
+    PutField(cutPicture.katalogPlanszy, DevicePath("graf/plansza/ucieta").c_str());
     const struct {
         const char* what;
         std::string bytes;
@@ -599,6 +619,10 @@ TEST_F(StyleTest, StylesThatCannotBeAppliedChangeNothing) {
         {"board look empty", Bytes(emptyFolder),
          "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
         {"board look with a broken picture", Bytes(brokenPicture),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
+        {"board look with a picture wider than the window", Bytes(widePicture),
+         "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
+        {"board look with a picture cut short", Bytes(cutPicture),
          "Brakuje obrazów planszy w katalogu z pliku stylu albo są one uszkodzone."},
     };
     for (const auto& c : cases) {

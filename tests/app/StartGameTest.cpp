@@ -303,6 +303,63 @@ TEST_F(StartGame, BoardLookNotThereWholeInTheSettingsFallsBackToTheDefault) {
     }
 }
 
+// The board look's pictures may go while the program runs, after the folder was checked. The
+// start said so in a box 3,889 pixels tall naming every missing file, then drew the board
+// black; now one short box says it and the game shows the default look, which the settings
+// file then keeps, as at a start with a settings file naming such a folder.
+TEST_F(StartGame, BoardLookGoneSinceItWasCheckedFallsBackWithOneBox) {
+    CopyFromInstallFolder("graf/plansza/rozm");
+    const std::string look = "graf/plansza/inna";
+    const char* const ways[] = {"emptied", "removed", "a tile's picture cut short"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        CloseGameWindow();
+        Close();
+        std::filesystem::remove_all(data_.File(look));
+        CopyBoardLook(look);
+        WriteFile(SettingsPath(),
+                  Bytes(MakeSettings("graf/tlo/tlo2.JPG", "slowniki/a.slo", look.c_str())));
+        ReadConfig();
+        FreeSquareFileNames();
+        BuildSquareFileNames();
+        StMenu* menu = OpenWithSeats({0, 0, 5, 5});
+        ASSERT_EQ(std::string(katalogPlanszy), DevicePath(look));
+
+        if (way == ways[0]) {
+            for (const auto& entry : std::filesystem::directory_iterator(data_.File(look)))
+                std::filesystem::remove(entry.path());
+        } else if (way == ways[1]) {
+            std::filesystem::remove_all(data_.File(look));
+        } else {
+            const std::string tile = data_.File(look + "/plK.JPG");
+            const std::string whole = ReadFile(tile);
+            WriteFile(tile, whole.substr(0, whole.size() - 30));
+        }
+        Answers() = DialogAnswers();
+        RecordingLog log;
+        Press(menu, ID_START);
+        EXPECT_EQ(Answers().messages, 1);
+        EXPECT_EQ(Answers().lastMessage, "Brakuje obrazów planszy albo są one uszkodzone. Gra "
+                                         "użyje domyślnego wyglądu planszy.");
+        for (const wxString& error : log.errors)
+            EXPECT_FALSE(error.Contains(L"plansza")) << error;
+        EXPECT_STREQ(katalogPlanszy, kDefaultBoardLook);
+        const std::string stored = ReadFile(SettingsPath()).substr(200, 100);
+        EXPECT_EQ(stored.substr(0, stored.find('\0')), kDefaultBoardLook);
+        ASSERT_NE(graFrame, nullptr);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(graFrame->m_bmpSquares[k]->IsOk()) << k;
+        // What the board shows: the default look's squares, where it was black.
+        graFrame->Redraw(true);
+        const wxImage board = buforPlanszy.ConvertToImage();
+        int black = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
+        EXPECT_LT(black, 240 * 240 / 10);
+    }
+}
+
 TEST_F(StartGame, NoOccupiedSeatStartsNothing) {
     StMenu* menu = OpenWithSeats({5, 5, 5, 5});
     menu->m_playerCount = 3;

@@ -6,9 +6,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/GraFrame.h"
+#include "window/Pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/image.h>
+#include <wx/imagjpeg.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -49,6 +52,103 @@ std::string Bytes(std::initializer_list<int> bytes) {
         s.push_back(static_cast<char>(b));
     return s;
 }
+
+// Bits of a scan's coded data, first bit highest; a byte 0xFF is followed by a stuffed 0.
+class CodedBits {
+  public:
+    void Put(unsigned value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            byte_ = static_cast<unsigned char>(byte_ << 1 | ((value >> i) & 1));
+            if (++filled_ < 8) continue;
+            bytes_.push_back(static_cast<char>(byte_));
+            if (byte_ == 0xFF) bytes_.push_back('\0');
+            byte_ = 0;
+            filled_ = 0;
+        }
+    }
+    // The last byte filled up with ones, as an encoder ends a scan.
+    std::string Done() {
+        while (filled_ != 0)
+            Put(1, 1);
+        return bytes_;
+    }
+
+  private:
+    std::string bytes_;
+    unsigned char byte_ = 0;
+    int filled_ = 0;
+};
+
+std::string Segment(int marker, const std::string& body) {
+    const size_t length = body.size() + 2;
+    return Bytes({0xFF, marker, static_cast<int>(length >> 8), static_cast<int>(length & 0xFF)}) +
+           body;
+}
+
+// A grey progressive JPEG written marker by marker, as no encoder writes one of many scans.
+// The first scan gives every block the same level, which shows as grey 68; every further scan
+// says "nothing more" for all the picture's blocks in a few bytes, as the hostile pictures do.
+std::string ProgressiveGrey(int width, int height, int scans) {
+    std::string jpeg = Bytes({0xFF, 0xD8});
+    jpeg += Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08'));
+    jpeg += Segment(
+        0xC2, Bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 1, 1, 0x11, 0}));
+    // Level differences: none ("0") or one of category 6 ("10").
+    jpeg += Segment(0xC4, Bytes({0x00, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}));
+    // Runs of blocks with nothing more, 2^r to 2^(r+1) - 1 long: fifteen codes of four bits.
+    std::string runs = Bytes({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int r = 0; r < 15; ++r)
+        runs.push_back(static_cast<char>(r << 4));
+    jpeg += Segment(0xC4, runs);
+    const long blocks = static_cast<long>((width + 7) / 8) * ((height + 7) / 8);
+    CodedBits levels;
+    // The first block: -60 (category 6, written as 60 less than 63), then no differences.
+    levels.Put(2, 2);
+    levels.Put(3, 6);
+    for (long b = 1; b < blocks; ++b)
+        levels.Put(0, 1);
+    jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + levels.Done();
+    for (int s = 1; s < scans; ++s) {
+        CodedBits nothing;
+        for (long left = blocks; left > 0;) {
+            const long run = std::min(left, 32767L);
+            int r = 0;
+            while ((2L << r) <= run)
+                ++r;
+            nothing.Put(static_cast<unsigned>(r), 4);
+            nothing.Put(static_cast<unsigned>(run - (1L << r)), r);
+            left -= run;
+        }
+        jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + nothing.Done();
+    }
+    return jpeg + Bytes({0xFF, 0xD9});
+}
+
+// Counts the JPEG pictures decoded while it lives: it stands in for the library's own handler,
+// which takes only one handler a type, and puts a new one back.
+class DecodeCounter {
+  public:
+    DecodeCounter() : handler_(new Counting) {
+        wxImage::RemoveHandler(wxImage::FindHandler(wxBITMAP_TYPE_JPEG)->GetName());
+        wxImage::AddHandler(handler_);
+    }
+    ~DecodeCounter() {
+        wxImage::RemoveHandler(handler_->GetName());
+        wxImage::AddHandler(new wxJPEGHandler);
+    }
+    long count() const { return handler_->decoded; }
+
+  private:
+    struct Counting : wxJPEGHandler {
+        Counting() { m_name = L"counted JPEG"; }
+        bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override {
+            ++decoded;
+            return wxJPEGHandler::LoadFile(image, stream, verbose, index);
+        }
+        long decoded = 0;
+    };
+    Counting* handler_;
+};
 
 bool Size(const std::string& bytes, int* width, int* height) {
     return JpegFrameSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), width,
@@ -230,15 +330,16 @@ TEST(PictureFile, FiftyMegapixelPhotoLoadsOnceForEveryWindow) {
     ReplacePath(&plikTla, path.c_str());
     DealGame({{"Ala", false}, {"Ola", false}}, 0);
     // The start window's background.
-    long decoded = DecodedPictureCount();
+    DecodeCounter decoder;
+    long decoded = decoder.count();
     std::unique_ptr<wxBitmap> start(LoadPictureFile(plikTla, true));
-    EXPECT_EQ(DecodedPictureCount() - decoded, 1);
+    EXPECT_EQ(decoder.count() - decoded, 1);
     ASSERT_TRUE(start->IsOk());
     EXPECT_EQ(start->GetSize(), wxSize(240, 270));
 
-    decoded = DecodedPictureCount();
+    decoded = decoder.count();
     GraFrame* frame = OpenGameWindow();
-    const long kept = DecodedPictureCount() - decoded;
+    const long kept = decoder.count() - decoded;
     ASSERT_TRUE(frame->m_bmpBackground->IsOk());
     EXPECT_EQ(frame->m_bmpBackground->GetSize(), wxSize(240, 270));
     EXPECT_NEAR(frame->m_bmpBackground->ConvertToImage().GetRed(150, 150), 240, 8);
@@ -251,10 +352,183 @@ TEST(PictureFile, FiftyMegapixelPhotoLoadsOnceForEveryWindow) {
         ASSERT_TRUE(other.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
     }
     DealGame({{"Ala", false}, {"Ola", false}}, 0);
-    decoded = DecodedPictureCount();
+    decoded = decoder.count();
     frame = OpenGameWindow();
-    EXPECT_EQ(DecodedPictureCount() - decoded, kept + 1);
+    EXPECT_EQ(decoder.count() - decoded, kept + 1);
     EXPECT_NEAR(frame->m_bmpBackground->ConvertToImage().GetGreen(150, 150), 220, 8);
     CloseGameWindow(frame);
     EXPECT_TRUE(log.errors.empty());
+}
+
+// A progressive picture's decoder goes through every block of a scan's components once per
+// scan, however few bytes the scan takes: an 8192 x 8192 picture of 434 KB with 3,000 scans
+// held the program for 16 s. Pictures of more than 32 scans, or whose scans take more than
+// 8 Mi blocks in all (8 scans of that picture), are damaged and refused before decoding; the
+// others are decoded whole.
+TEST(PictureFile, PicturesOfTooManyScansAreRefusedUndecoded) {
+    TempDir dir;
+    const struct {
+        int width, height, scans;
+        bool loads;
+    } cases[] = {
+        {64, 64, 6, true},         // as common encoders write a grey picture
+        {64, 64, 32, true},        // the most scans
+        {64, 64, 33, false},       //
+        {2048, 4096, 32, true},    // the most scans of the most blocks: 32 x 256 Ki
+        {2048, 4096, 33, false},   //
+        {8192, 8192, 8, true},     // the most blocks in the fewest scans: 8 x 1 Mi
+        {8192, 8192, 9, false},    //
+        {8192, 8192, 3000, false}, // the picture that held the program for 16 s
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
+                     std::to_string(c.scans) + " scans");
+        const std::string path = dir.File("postepowy.jpg");
+        WriteFile(path, ProgressiveGrey(c.width, c.height, c.scans));
+        const wxString name = wxString::FromUTF8(path.c_str());
+        RecordingLog log;
+        DecodeCounter decoder;
+        wxImage image;
+        EXPECT_EQ(LoadJpegPicture(name, &image), c.loads);
+        EXPECT_EQ(decoder.count(), c.loads ? 1 : 0);
+        if (c.loads) {
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(image.GetSize(), wxSize(c.width, c.height));
+            EXPECT_EQ(image.GetRed(c.width - 1, c.height - 1), 68);
+            EXPECT_TRUE(log.errors.empty());
+        } else {
+            EXPECT_FALSE(image.IsOk());
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0], wxString::FromUTF8("Obraz '") + name +
+                                         wxString::FromUTF8("' jest uszkodzony."));
+        }
+    }
+}
+
+// The blocks a scan takes follow the components' sampling, as the decoder's do: a scan of one
+// component goes through that component's blocks, a scan of several through whole units.
+TEST(PictureFile, LayoutCountsTheScansBlocksAndTheirEnd) {
+    // 100 x 50 pixels, three components sampled 2 x 2, 1 x 1 and 1 x 1.
+    const std::string frame =
+        Segment(0xC0, Bytes({8, 0, 50, 0, 100, 3, 1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0}));
+    const std::string all = Segment(0xDA, Bytes({3, 1, 0, 2, 0, 3, 0, 0, 63, 0}));
+    const std::string first = Segment(0xDA, Bytes({1, 1, 0, 0, 63, 0}));
+    const std::string second = Segment(0xDA, Bytes({1, 2, 0, 0, 63, 0}));
+    const std::string stranger = Segment(0xDA, Bytes({1, 9, 0, 0, 63, 0}));
+    // Coded data holding a stuffed 0xFF, fill bytes before one, and a restart marker.
+    const std::string data = Bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xFF, 0x00, 0xFF, 0xD3, 0x56});
+    const std::string soi = Bytes({0xFF, 0xD8});
+    const std::string eoi = Bytes({0xFF, 0xD9});
+    const struct {
+        const char* what;
+        std::string bytes;
+        long scans;
+        long long blocks;
+        bool whole;
+    } cases[] = {
+        // 7 x 4 units of 6 blocks; 13 x 7 blocks; 7 x 4 blocks.
+        {"three scans", soi + frame + all + data + first + data + second + eoi, 3, 168 + 91 + 28,
+         true},
+        {"bytes after the end", soi + frame + first + data + eoi + "\x01\x02", 1, 91, true},
+        {"no end", soi + frame + first + data, 1, 91, false},
+        {"cut inside a fill", soi + frame + first + data + "\xff", 1, 91, false},
+        {"no scan", soi + frame + eoi, 0, 0, false},
+        {"a component not in the frame", soi + frame + stranger + data + eoi, 0, 0, false},
+        {"a second frame", soi + frame + first + data + frame + second + eoi, 1, 91, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JpegLayout layout;
+        ASSERT_TRUE(ReadJpegLayout(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                   c.bytes.size(), &layout));
+        EXPECT_EQ(layout.width, 100);
+        EXPECT_EQ(layout.height, 50);
+        EXPECT_EQ(layout.scans, c.scans);
+        EXPECT_EQ(layout.scanBlocks, c.blocks);
+        EXPECT_EQ(layout.whole, c.whole);
+    }
+}
+
+// A picture cut short was decoded as far as it went, the rest grey: it is damaged, like any
+// other, whether it lost its last bytes, all but its first 300 or only its end marker. Bytes
+// after the end marker are no part of the picture.
+TEST(PictureFile, PictureCutShortIsDamaged) {
+    TempDir dir;
+    wxImage drawn(120, 90);
+    drawn.SetRGB(wxRect(0, 0, 120, 90), 30, 90, 200);
+    drawn.SetRGB(wxRect(60, 45, 60, 45), 240, 200, 20);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(drawn.SaveFile(out, wxBITMAP_TYPE_JPEG));
+    std::string whole(out.GetLength(), '\0');
+    out.CopyTo(&whole[0], whole.size());
+    ASSERT_GT(whole.size(), 400u);
+    const std::string progressive = ProgressiveGrey(64, 64, 6);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"whole", whole, true},
+        {"with bytes after its end", whole + "PELMORA", true},
+        {"without its last 30 bytes", whole.substr(0, whole.size() - 30), false},
+        {"cut to 300 bytes", whole.substr(0, 300), false},
+        {"without its end marker", whole.substr(0, whole.size() - 2), false},
+        {"progressive, without its last scan's end", progressive.substr(0, progressive.size() - 3),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File("obraz.jpg");
+        WriteFile(path, c.bytes);
+        const wxString name = wxString::FromUTF8(path.c_str());
+        RecordingLog log;
+        wxImage image;
+        EXPECT_EQ(LoadJpegPicture(name, &image), c.loads);
+        if (c.loads) {
+            EXPECT_NEAR(image.GetRed(100, 80), 240, 8);
+            EXPECT_TRUE(log.errors.empty());
+        } else {
+            EXPECT_FALSE(image.IsOk());
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0], wxString::FromUTF8("Obraz '") + name +
+                                         wxString::FromUTF8("' jest uszkodzony."));
+        }
+    }
+}
+
+// Every picture but a background is drawn whole inside the 240 x 270 window, and a board look
+// of 73 pictures at 2048 x 2048 took 1.3 GB: a larger one is refused unread, as too large; a
+// background of any size keeps the window's corner.
+TEST(PictureFile, PicturesLargerThanTheWindowAreRefusedButBackgrounds) {
+    TempDir dir;
+    const struct {
+        int width, height;
+        bool background, loads;
+    } cases[] = {
+        {240, 270, false, true},    {241, 270, false, false}, {240, 271, false, false},
+        {2048, 2048, false, false}, {241, 271, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) +
+                     (c.background ? ", background" : ""));
+        wxImage drawn(c.width, c.height);
+        drawn.SetRGB(wxRect(0, 0, c.width, c.height), 240, 200, 20);
+        const std::string path = dir.File("obraz.jpg");
+        ASSERT_TRUE(drawn.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG));
+        RecordingLog log;
+        DecodeCounter decoder;
+        std::unique_ptr<wxBitmap> picture(LoadPictureFile(path.c_str(), c.background));
+        EXPECT_EQ(picture->IsOk(), c.loads);
+        EXPECT_EQ(decoder.count(), c.loads ? 1 : 0);
+        if (c.loads) {
+            EXPECT_EQ(picture->GetSize(), wxSize(240, 270));
+            EXPECT_TRUE(log.errors.empty());
+        } else {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0],
+                      wxString::FromUTF8("Obraz '") + wxString::FromUTF8(path.c_str()) +
+                          wxString::Format(wxString::FromUTF8("' jest za duży (%d x %d pikseli)."),
+                                           c.width, c.height));
+        }
+    }
 }
