@@ -171,15 +171,16 @@ void Register() {
     static const Case cases[] = {
         {"baseline, 3 components, 1 scan", Shape::kBaseline, 8192, 8192, 3, 1, true},
         {"baseline, 4 components, 1 scan", Shape::kBaseline, 8192, 8192, 4, 1, true},
-        {"levels, 3 components, 1 scan", Shape::kLevels, 8192, 8192, 3, 1, true},
-        {"levels, 3 components, 2 scans", Shape::kLevels, 8192, 8192, 3, 2, true},
-        {"levels, 4 components, 2 scans", Shape::kLevels, 8192, 8192, 4, 2, true},
-        {"sequential, 3 components, 8 scans", Shape::kSequential, 8192, 8192, 3, 8, true},
+        // Progressive and many-scan pictures keep at most 1 Mi blocks.
+        {"levels, 3 components, 8 scans", Shape::kLevels, 4728, 4728, 3, 8, true},
+        {"levels, 4 components, 8 scans", Shape::kLevels, 4096, 4096, 4, 8, true},
+        {"sequential, 3 components, 8 scans", Shape::kSequential, 4728, 4728, 3, 8, true},
         {"refinements, 1 component, 8 scans", Shape::kRefinements, 8192, 8192, 1, 8, true},
         {"nothing more, 1 component, 8 scans", Shape::kNothingMore, 8192, 8192, 1, 8, true},
         {"board picture, levels, 3 components, 32 scans", Shape::kLevels, 240, 270, 3, 32, true},
         {"board picture, sequential, 3 components, 32 scans", Shape::kSequential, 240, 270, 3, 32,
          true},
+        {"refused: levels, 3 components, 1 scan", Shape::kLevels, 8192, 8192, 3, 1, false},
         {"refused: nothing more, 1 component, 3000 scans", Shape::kNothingMore, 8192, 8192, 1, 3000,
          false},
     };

@@ -178,6 +178,17 @@ bool ReadJpegLayout(const unsigned char* data, size_t size, JpegLayout* layout) 
                 }
                 frame.push_back(c);
             }
+            layout->progressive =
+                marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            int hMax = 1, vMax = 1;
+            for (const Component& c : frame) {
+                hMax = std::max(hMax, c.h);
+                vMax = std::max(vMax, c.v);
+            }
+            for (const Component& c : frame)
+                layout->frameBlocks +=
+                    Ceiling(static_cast<long long>(layout->width) * c.h, 8LL * hMax) *
+                    Ceiling(static_cast<long long>(layout->height) * c.v, 8LL * vMax);
         }
     }
 }
@@ -223,6 +234,12 @@ bool LoadJpegPicture(const wxString& path, wxImage* image, int widest, int talle
     }
     if (static_cast<long long>(layout.width) * layout.height > kMaxPicturePixels ||
         (widest >= 0 && layout.width > widest) || (tallest >= 0 && layout.height > tallest)) {
+        wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, layout.width,
+                   layout.height);
+        return false;
+    }
+    // The decoder keeps every block of such a picture until its last scan.
+    if ((layout.progressive || layout.scans > 1) && layout.frameBlocks > kMaxJpegKeptBlocks) {
         wxLogError(L"Obraz '%s' jest za duży (%d x %d pikseli).", path, layout.width,
                    layout.height);
         return false;

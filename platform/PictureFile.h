@@ -10,10 +10,10 @@ class wxImage;
 class wxString;
 
 // The most pixels of a picture the program decodes: 64 Mi, which takes a 50-megapixel photo
-// (8192 x 6144). The decoded picture takes three bytes a pixel, 192 MB at the bound; on the way
-// the decoder takes as much again for a baseline file and about three times as much for a
-// progressive one (580 MB for 8192 x 8192, 430 MB for 8192 x 6144, measured). A side of 65535
-// pixels is refused unless the other is tiny.
+// (8192 x 6144). The decoded picture takes three bytes a pixel, 192 MB at the bound; a progressive
+// picture also keeps its blocks while it is decoded, bounded by kMaxJpegKeptBlocks below. The
+// worst pictures within every bound peak at 350 MB and decode in about a second in release
+// (bench/PictureBench.cpp). A side of 65535 pixels is refused unless the other is tiny.
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // The largest file read for one picture: a camera's JPEG of 50 megapixels at its finest
 // quality stays well below it.
@@ -30,6 +30,12 @@ constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 // picture add about a second at most to decoding its pixels (bench/PictureBench.cpp).
 constexpr long kMaxJpegScans = 32;
 constexpr long long kMaxJpegScanBlocks = 8LL * 1024 * 1024;
+// The most blocks of a picture whose scans the decoder keeps whole while it decodes: a
+// progressive picture, or one of several scans, keeps 128 bytes for every block of every
+// component until its last scan. 1 Mi blocks take 128 MB, a progressive photo of 40 megapixels
+// (with half the colour samples across and down) or an 8192 x 8192 grey one; more would take the
+// program past a few hundred megabytes with the decoded picture beside them.
+constexpr long long kMaxJpegKeptBlocks = 1024LL * 1024;
 
 // What a JPEG's markers say before any of it is decoded.
 struct JpegLayout {
@@ -39,6 +45,9 @@ struct JpegLayout {
     // The scans, and the blocks of them all.
     long scans = 0;
     long long scanBlocks = 0;
+    // The frame is progressive, and the blocks of all its components.
+    bool progressive = false;
+    long long frameBlocks = 0;
     // The markers run, one whole segment or scan after another, to the end-of-image marker
     // after at least one scan; a file cut short never does.
     bool whole = false;
@@ -54,10 +63,10 @@ bool JpegFrameSize(const unsigned char* data, size_t size, int* width, int* heig
 
 // Loads the JPEG picture of a file. A file that cannot be read (or is no regular file), is
 // larger than kMaxPictureBytes, is no JPEG, is cut short, has more scans than the bounds above,
-// claims more than kMaxPicturePixels or is wider than widest or taller than tallest (when they
-// are not negative) leaves the image empty, as a missing picture does; each refusal is reported
-// in the log, where the window library reports a picture it cannot find or decode, and the
-// player sees it in the library's error box.
+// would keep more blocks than kMaxJpegKeptBlocks, claims more than kMaxPicturePixels or is wider
+// than widest or taller than tallest (when they are not negative) leaves the image empty, as a
+// missing picture does; each refusal is reported in the log, where the window library reports a
+// picture it cannot find or decode, and the player sees it in the library's error box.
 bool LoadJpegPicture(const wxString& path, wxImage* image, int widest = -1, int tallest = -1);
 
 // Loads a background: the picture of LoadJpegPicture, of which only the top-left width x height

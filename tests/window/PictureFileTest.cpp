@@ -405,6 +405,57 @@ TEST(PictureFile, PicturesOfTooManyScansAreRefusedUndecoded) {
     }
 }
 
+// A progressive picture, or one of several scans, is decoded with every block of every
+// component kept until its last scan, 128 bytes a block: a colour photo of 64 Mi pixels took
+// 810 MB that way. One that would keep more than 1 Mi blocks is too large and refused before
+// decoding, whatever its scans; a picture of one sequential scan keeps none of them.
+TEST(PictureFile, PicturesWhoseKeptBlocksPassTheBoundAreRefusedUndecoded) {
+    TempDir dir;
+    // Sampling of the first component (the other two sampled 1 x 1), the frame's marker.
+    const struct {
+        int width, height, sampling, marker, scans;
+        bool tooLarge;
+    } cases[] = {
+        {4800, 4800, 0x11, 0xC2, 1, true},  // 3 x 360,000 blocks
+        {4800, 4800, 0x11, 0xC0, 3, true},  // sequential, a scan a component
+        {4800, 4800, 0x11, 0xC0, 1, false}, // sequential, one scan: nothing kept
+        {8192, 8192, 0x22, 0xC2, 1, true},  // half the colour samples: 1 Mi + 2 x 256 Ki
+        {5800, 5800, 0x22, 0xC2, 1, false}, // 525,625 + 2 x 131,769
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", marker " +
+                     std::to_string(c.marker) + ", " + std::to_string(c.scans) + " scans");
+        std::string jpeg =
+            Bytes({0xFF, 0xD8}) +
+            Segment(c.marker, Bytes({8, c.height >> 8, c.height & 0xFF, c.width >> 8,
+                                     c.width & 0xFF, 3, 1, c.sampling, 0, 2, 0x11, 0, 3, 0x11, 0}));
+        const std::string data = Bytes({0x12, 0x34});
+        if (c.scans == 1) {
+            jpeg += Segment(0xDA, Bytes({3, 1, 0, 2, 0, 3, 0, 0, 0, 0})) + data;
+        } else {
+            for (int k = 1; k <= c.scans; ++k)
+                jpeg += Segment(0xDA, Bytes({1, k, 0, 0, 63, 0})) + data;
+        }
+        jpeg += Bytes({0xFF, 0xD9});
+        const std::string path = dir.File("kolorowy.jpg");
+        WriteFile(path, jpeg);
+        const wxString name = wxString::FromUTF8(path.c_str());
+        RecordingLog log;
+        DecodeCounter decoder;
+        wxImage image;
+        EXPECT_FALSE(LoadJpegPicture(name, &image));
+        // The coded data is no picture: what is not refused for its size is decoded and fails.
+        EXPECT_EQ(decoder.count(), c.tooLarge ? 0 : 1);
+        if (c.tooLarge) {
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_EQ(log.errors[0],
+                      wxString::FromUTF8("Obraz '") + name +
+                          wxString::Format(wxString::FromUTF8("' jest za duży (%d x %d pikseli)."),
+                                           c.width, c.height));
+        }
+    }
+}
+
 // The blocks a scan takes follow the components' sampling, as the decoder's do: a scan of one
 // component goes through that component's blocks, a scan of several through whole units.
 TEST(PictureFile, LayoutCountsTheScansBlocksAndTheirEnd) {
