@@ -14,10 +14,12 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/font.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/time.h>
 
 namespace {
 
@@ -87,6 +89,22 @@ void PumpEvents() {
             wxTheApp->Dispatch();
         wxTheApp->ProcessIdle();
     }
+}
+
+bool WaitUntil(const std::function<bool()>& state, long boundMilliseconds) {
+    wxGUIEventLoop own;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop) loop = &own;
+    wxEventLoopActivator active(loop);
+    const wxLongLong bound = wxGetUTCTimeMillis() + boundMilliseconds;
+    while (!state()) {
+        if (wxGetUTCTimeMillis() > bound) return false;
+        // A state of another process or of the display comes without an event of ours: look
+        // again at least every 20 ms.
+        loop->DispatchTimeout(20);
+        wxTheApp->ProcessIdle();
+    }
+    return state();
 }
 
 int main(int argc, char** argv) {
