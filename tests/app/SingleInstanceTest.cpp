@@ -153,12 +153,13 @@ TEST(SingleInstance, HostilePeersAreDroppedAndTheChannelAnswers) {
     EXPECT_EQ(read(waiting, answer, sizeof answer), 3);
     EXPECT_STREQ(answer, "ok\n");
     close(waiting);
-    Wait(100);
+    // The channel hands the raise to the user-interface thread after it answered.
+    WaitUntil([] { return raises == 1; });
     EXPECT_EQ(raises, 1);
 
     SendGarbage(socketPath);
     EXPECT_TRUE(AskRunningCopyToRaise(folder));
-    Wait(100);
+    WaitUntil([] { return raises == 2; });
     EXPECT_EQ(raises, 2);
     StopSingleInstance();
     EXPECT_FALSE(AskRunningCopyToRaise(folder));
@@ -325,14 +326,18 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     const std::string folder = InstanceFolder();
     ASSERT_TRUE(AskRunningCopyToRaise(folder));
     SignalCopy(pid, SIGSTOP);
+    // Until each of its threads has come to the signal, the copy still answers.
+    EXPECT_TRUE(WaitUntil([pid] { return ProcessGroupStopped(pid); })) << "the copy never stopped";
 
     // This test program starts as a second copy would. Should it wait for the stopped copy
     // without end, the copy goes on after a while, answers, and the wait is seen to have
     // outlasted its bound.
     std::atomic<bool> decided{false};
     std::atomic<bool> outlasted{false};
+    // The bound is far beyond the answer's time: on a loaded machine the start and its box
+    // alone have taken 20 s here.
     std::thread watch([&] {
-        for (int t = 0; t < 300 && !decided; ++t)
+        for (int t = 0; t < 1200 && !decided; ++t)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!decided) {
             outlasted = true;
@@ -362,14 +367,14 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
         delete second;
     } else if (second) {
         // Its box is titled as the start windows are, and one more such window shows.
-        for (int t = 0; t < 300 && screen.StartWindows().size() < 2 && !second->ended; ++t)
+        for (int t = 0; t < 1200 && screen.StartWindows().size() < 2 && !second->ended; ++t)
             Wait(100);
         const std::vector<XWindowId> shown = Boxes(screen);
         EXPECT_EQ(shown.size(), 1u) << "no box from the second start";
         EXPECT_EQ(screen.StartWindows().size(), 1 + shown.size()) << "a second start window";
         for (XWindowId box : shown)
             AskToClose(screen.display(), box);
-        for (int t = 0; t < 300 && !second->ended; ++t)
+        for (int t = 0; t < 1200 && !second->ended; ++t)
             Wait(100);
         EXPECT_TRUE(second->ended) << "the second start did not end";
         if (!second->ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
