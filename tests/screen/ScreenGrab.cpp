@@ -32,6 +32,9 @@
 
 namespace {
 
+// How long a window is looked for on the Wayland screen: far beyond the few frames it takes.
+constexpr long kFindBoundMs = 60000;
+
 bool OnWayland() {
     return wxGetDisplayInfo().type == wxDisplayWayland;
 }
@@ -284,11 +287,18 @@ wxImage GrabClientArea(wxWindow* window) {
     if (OnWayland()) {
         auto* frame = dynamic_cast<GraFrame*>(window);
         if (!frame) return wxImage();
-        const wxImage screen = WaylandScreen();
-        if (!screen.IsOk()) return wxImage();
-        const wxPoint origin = FindOnScreen(screen, frame);
-        if (origin.x < 0) return wxImage();
-        return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+        // A new window reaches the compositor's screen only after the compositor has asked
+        // for its first frame and the toolkit has drawn it, each in its own turn: until the
+        // window is found there, the toolkit's next frames are let through and the screen
+        // read again. A window whose drawing never matches is given up at the bound.
+        const wxLongLong bound = wxGetUTCTimeMillis() + kFindBoundMs;
+        for (;;) {
+            const wxImage screen = WaylandScreen();
+            const wxPoint origin = screen.IsOk() ? FindOnScreen(screen, frame) : wxPoint(-1, -1);
+            if (origin.x >= 0) return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+            if (wxGetUTCTimeMillis() > bound) return wxImage();
+            SettleScreen();
+        }
     }
     // The toolkit asks the X server where the client area's origin lies on the root window, so
     // the grab follows the window wherever a window manager has put it.

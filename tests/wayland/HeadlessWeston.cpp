@@ -88,7 +88,8 @@ void HeadlessWeston::SetUp() {
 
     // Ready when its socket is there.
     const std::string socketPath = runtimeDir_ + "/" + socket;
-    for (int i = 0; i < 1000 && !std::filesystem::exists(socketPath); ++i) {
+    // Polled: weston tells nobody. The bound is far beyond a loaded machine's start.
+    for (int i = 0; i < 6000 && !std::filesystem::exists(socketPath); ++i) {
         int status = 0;
         if (waitpid(weston_, &status, WNOHANG) == weston_) {
             weston_ = -1;
