@@ -4,10 +4,12 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/XStacking.h"
 #include "tests/support/WxTestMain.h"
 #include "window/GraFrame.h"
 
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,76 +36,47 @@ struct SizeLimits {
     unsigned long decorations = 0;
 };
 
-unsigned long CardinalProperty(Display* display, Window window, const char* name) {
+// This process's top-level window of the frame's title, as the window system shows it: a child
+// of the root without a window manager. The walk over the root's children is the one that
+// leaves out other programs' windows going meanwhile (other tests share the display).
+SizeLimits LimitsOf(const wxTopLevelWindow* frame) {
+    SizeLimits limits;
+    Display* display = wxGetX11Display();
+    const std::vector<XWindowId> shown = TopLevelsTitled(
+        ToolkitXDisplay(), frame->GetTitle().utf8_string(), static_cast<long>(getpid()));
+    if (shown.size() != 1) return limits;
+    const Window window = shown[0];
+    XSizeHints hints;
+    long supplied = 0;
+    if (!XGetWMNormalHints(display, window, &hints, &supplied)) return limits;
+    limits.found = true;
+    if (hints.flags & PMinSize) limits.min = wxSize(hints.min_width, hints.min_height);
+    if (hints.flags & PMaxSize) limits.max = wxSize(hints.max_width, hints.max_height);
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     Atom type;
     int format;
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    unsigned long value = 0;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
-                           XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
-        data && items == 1 && format == 32)
-        value = *reinterpret_cast<unsigned long*>(data);
-    if (data) XFree(data);
-    return value;
-}
-
-// Without a window manager every top-level window is a child of the root: the one of this
-// process that is shown with the given title.
-SizeLimits LimitsOf(const wxTopLevelWindow* frame) {
-    SizeLimits limits;
-    Display* display = wxGetX11Display();
-    XSync(display, False);
-    Window root;
-    Window parent;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return limits;
-    const std::string title = frame->GetTitle().utf8_string();
-    for (unsigned int i = 0; i < count && !limits.found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
-            continue;
-        if (CardinalProperty(display, children[i], "_NET_WM_PID") !=
-            static_cast<unsigned long>(getpid()))
-            continue;
-        char* name = nullptr;
-        const bool named = XFetchName(display, children[i], &name) && name && title == name;
-        if (name) XFree(name);
-        if (!named) continue;
-        XSizeHints hints;
-        long supplied = 0;
-        if (!XGetWMNormalHints(display, children[i], &hints, &supplied)) continue;
-        limits.found = true;
-        if (hints.flags & PMinSize) limits.min = wxSize(hints.min_width, hints.min_height);
-        if (hints.flags & PMaxSize) limits.max = wxSize(hints.max_width, hints.max_height);
-        const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-        Atom type;
-        int format;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, children[i], motif, 0, 5, False, motif, &type, &format,
-                               &items, &after, &data) == Success &&
-            data && format == 32 && items >= 3) {
-            const unsigned long* fields = reinterpret_cast<unsigned long*>(data);
-            limits.motifFlags = fields[0];
-            limits.functions = fields[1];
-            limits.decorations = fields[2];
-        }
-        if (data) XFree(data);
+    if (XGetWindowProperty(display, window, motif, 0, 5, False, motif, &type, &format, &items,
+                           &after, &data) == Success &&
+        data && format == 32 && items >= 3) {
+        const unsigned long* fields = reinterpret_cast<unsigned long*>(data);
+        limits.motifFlags = fields[0];
+        limits.functions = fields[1];
+        limits.decorations = fields[2];
     }
-    if (children) XFree(children);
+    if (data) XFree(data);
     return limits;
 }
 
 void ExpectDesktopFrame(wxTopLevelWindow* frame, const wxPoint& position) {
     SCOPED_TRACE(frame->GetTitle().utf8_string());
-    PumpEvents();
     ASSERT_TRUE(frame->IsShown());
+    // The toolkit maps the window when its events run; the server then shows it.
+    SizeLimits limits;
+    ASSERT_TRUE(WaitUntil([&] { return (limits = LimitsOf(frame)).found; }))
+        << "the window system never showed the window";
     EXPECT_EQ(frame->GetClientSize(), wxSize(240, 270));
     // Without a window manager the frame stands where the program puts it.
     EXPECT_EQ(frame->GetPosition(), position);
@@ -112,8 +85,6 @@ void ExpectDesktopFrame(wxTopLevelWindow* frame, const wxPoint& position) {
         EXPECT_EQ(style & flag, flag) << std::hex << flag;
     EXPECT_EQ(style & (wxRESIZE_BORDER | wxMAXIMIZE_BOX), 0);
     // The window system is told that the window keeps its one size.
-    const SizeLimits limits = LimitsOf(frame);
-    ASSERT_TRUE(limits.found);
     EXPECT_EQ(limits.min, frame->GetSize());
     EXPECT_EQ(limits.max, frame->GetSize());
     // ...and offers to be moved and closed, with a title bar, but neither to be resized nor

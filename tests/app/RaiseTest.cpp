@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/frame.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -30,15 +29,6 @@ class RaiseTest : public AppTest {
         if (stMenu) stMenu->Destroy();
         PumpEvents();
         AppTest::TearDown();
-    }
-
-    // Lets the toolkit hand its requests to the X server and the server carry them out.
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) {
-            PumpEvents();
-            wxMilliSleep(5);
-        }
-        SyncXDisplay(ToolkitXDisplay());
     }
 
     // This process's top-level window of the title.
@@ -65,19 +55,30 @@ TEST_F(RaiseTest, RaiseBringsTheStartWindowAndTheOpenHelpWindowForward) {
     ASSERT_NE(pomocFrame, nullptr);
     cover_ = new wxFrame(nullptr, wxID_ANY, L"cover", wxPoint(0, 0), wxSize(400, 400));
     cover_->Show();
-    cover_->Raise();
-    Settle();
-    const XWindowId start = TopLevel("Tobrel's Pelmora PL");
-    const XWindowId helpWindow = TopLevel("Pomoc do programu");
-    const XWindowId cover = TopLevel("cover");
+    // The toolkit shows the windows when its events run, the server after it; a window shown
+    // later than the cover would stand above it, so the cover is raised once all are shown.
+    XWindowId start = 0, helpWindow = 0, cover = 0;
+    WaitUntil([&] {
+        start = TopLevel("Tobrel's Pelmora PL");
+        helpWindow = TopLevel("Pomoc do programu");
+        cover = TopLevel("cover");
+        return start && helpWindow && cover;
+    });
     ASSERT_NE(start, 0u);
     ASSERT_NE(helpWindow, 0u);
     ASSERT_NE(cover, 0u);
-    ASSERT_GT(Place(cover), Place(start));
-    ASSERT_GT(Place(cover), Place(helpWindow));
+    cover_->Raise();
+    ASSERT_TRUE(WaitUntil([&] {
+        return Place(cover) > Place(start) && Place(cover) > Place(helpWindow);
+    })) << "the cover never came above the program's windows";
 
     RaiseProgramWindow();
-    Settle();
+    // Raised in order, the help window last: the stacking the server ends with. A raise that
+    // never comes leaves the wait at its bound.
+    WaitUntil([&] {
+        return Place(start) > Place(cover) && Place(helpWindow) > Place(cover) &&
+               Place(helpWindow) > Place(start);
+    });
     EXPECT_GT(Place(start), Place(cover));
     EXPECT_GT(Place(helpWindow), Place(cover));
     EXPECT_GT(Place(helpWindow), Place(start));

@@ -5,6 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <dlfcn.h>
 #include <poll.h>
@@ -144,6 +147,45 @@ bool OwnDisplay::PressKey(const char* keyName) const {
     Input().key(display_, code, False, CurrentTime);
     XSync(display_, False);
     return true;
+}
+
+namespace {
+
+// The fields of /proc/<pid>/stat after the command's closing parenthesis: state first.
+std::string StatFields(const std::filesystem::path& stat) {
+    std::ifstream in(stat);
+    std::string line;
+    std::getline(in, line);
+    const size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? std::string()
+                                                              : line.substr(end + 2);
+}
+
+} // namespace
+
+bool ProcessGroupStopped(long group) {
+    namespace fs = std::filesystem;
+    int members = 0;
+    std::error_code error;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+        const std::string name = process.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // state ppid pgrp ...
+        std::istringstream fields(StatFields(process.path() / "stat"));
+        char state = 0;
+        long parent = 0, processGroup = 0;
+        if (!(fields >> state >> parent >> processGroup) || processGroup != group) continue;
+        ++members;
+        std::error_code gone;
+        for (const fs::directory_entry& task :
+             fs::directory_iterator(process.path() / "task", gone)) {
+            const std::string fieldsOfTask = StatFields(task.path() / "stat");
+            // A thread that ended meanwhile has nothing to say; every other must be stopped.
+            if (!fieldsOfTask.empty() && fieldsOfTask[0] != 'T' && fieldsOfTask[0] != 't')
+                return false;
+        }
+    }
+    return members > 0;
 }
 
 void Wait(int milliseconds) {

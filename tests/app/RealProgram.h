@@ -80,6 +80,11 @@ class OwnDisplay {
     XDisplay* display_ = nullptr;
 };
 
+// Whether every thread of every process in the process group is stopped (by SIGSTOP): the
+// signal stops a process only once each of its threads comes to it, some time after kill()
+// has returned, and until then the process still answers.
+bool ProcessGroupStopped(long group);
+
 // Lets this test program's own events run for a while.
 void Wait(int milliseconds);
 

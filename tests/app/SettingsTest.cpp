@@ -9,11 +9,20 @@
 #include "tests/support/WxTestMain.h"
 #include "window/Pictures.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -160,8 +169,34 @@ TEST_F(AppTest, FailedSettingsWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(Field(ReadFile(SettingsPath()), 300), "Nowy");
 }
 
+namespace {
+
+// What the settings file leads to.
+enum class Target {
+    kFile,
+    kFullDevice, // a character device that is always full, as the system's /dev/full is
+    kFifo,       // a FIFO that a reader holds open
+    kLoneFifo,   // a FIFO that nobody reads
+};
+
+// Makes a device node that is always full (the numbers of the system's /dev/full) inside the
+// test's folder: a save that goes wrong with it replaces only the test's own node. Only the
+// administrator may make device nodes, and a container may still refuse to open them; false
+// when the node cannot be had or used.
+bool MakeFullDevice(const std::string& path) {
+    if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) return false;
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool full = fd >= 0 && write(fd, "x", 1) < 0 && errno == ENOSPC;
+    if (fd >= 0) close(fd);
+    if (!full) unlink(path.c_str());
+    return full;
+}
+
+} // namespace
+
 // The save writes the file as an editor does: a link is followed and stays a link, a file keeps
-// its permissions, and what the player cannot write is reported with the system's reason.
+// its permissions, and what the player cannot write is reported with the system's reason. What
+// is no regular file (a device, a FIFO) is written where it is and stays what it was.
 TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
     // The system lets the administrator write a read-only file; anybody else it refuses.
     const bool readOnlyWritable = geteuid() == 0;
@@ -174,6 +209,7 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
         unsigned mode;    // of the file written through
         bool saved;
         const char* reason; // when not saved
+        Target target = Target::kFile;
     } cases[] = {
         {"a link to a file elsewhere", "moje/ustawienia.kfg", 0644, true, nullptr},
         {"a link by its full path", real, 0600, true, nullptr},
@@ -183,7 +219,11 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
         {"a read-only file", "", 0400, readOnlyWritable, "Brak dostępu"},
         {"a read-only file through a link", "moje/ustawienia.kfg", 0400, readOnlyWritable,
          "Brak dostępu"},
-        {"a link to a full device", "/dev/full", 0, false, "Brak miejsca na urządzeniu"},
+        {"a link to a full device", "pelne", 0, false, "Brak miejsca na urządzeniu",
+         Target::kFullDevice},
+        {"a link to a FIFO that is read", "kolejka", 0, true, nullptr, Target::kFifo},
+        {"a link to a FIFO that nobody reads", "kolejka", 0, false,
+         "Nie ma takiego urządzenia ani adresu", Target::kLoneFifo},
     };
     StMenu* menu = Open();
     for (const auto& c : cases) {
@@ -194,28 +234,56 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
         fs::create_directories(data_.File("moje"));
         const std::string old(713, 'o');
         std::string file = settings;
+        const std::string node = data_.File(c.link);
+        int reader = -1;
+        if (c.target == Target::kFullDevice && !MakeFullDevice(node)) {
+            std::printf("[  NOTE    ] %s: no device node can be made here; row left out\n", c.what);
+            continue;
+        }
+        if (c.target == Target::kFifo || c.target == Target::kLoneFifo) {
+            ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+            if (c.target == Target::kFifo) {
+                reader = open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(reader, 0);
+            }
+        }
         if (!c.link.empty()) {
             fs::create_symlink(c.link, settings);
             if (c.link == "Tpelmo2.kfg")
                 fs::create_symlink("moje/ustawienia.kfg", data_.File(c.link));
-            if (c.link[0] != '/') file = real;
+            if (c.link[0] != '/') file = c.target == Target::kFile ? real : node;
         }
         if (c.mode) {
             WriteFile(file, old);
             ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        }
+        struct stat before {};
+        if (c.target != Target::kFile) {
+            ASSERT_EQ(lstat(node.c_str(), &before), 0);
         }
         menu->m_nameField[0]->ChangeValue(L"Nowy");
         RecordingLog log;
         EXPECT_EQ(menu->SaveConfig(), c.saved ? 0 : 1);
         if (c.saved) {
             EXPECT_TRUE(log.errors.empty());
-            EXPECT_EQ(Field(ReadFile(file), 300), "Nowy");
+            std::string written;
+            if (reader >= 0) {
+                // Written into the FIFO itself: its reader has the whole record.
+                char buffer[2048];
+                const ssize_t n = read(reader, buffer, sizeof buffer);
+                if (n > 0) written.assign(buffer, static_cast<size_t>(n));
+                EXPECT_EQ(written.size(), 713u);
+            } else {
+                written = ReadFile(file);
+            }
+            EXPECT_EQ(Field(written, 300), "Nowy");
         } else {
             EXPECT_EQ(log.errors, std::vector<wxString>{CannotSave(settings, c.reason)});
             if (c.mode) {
                 EXPECT_EQ(ReadFile(file), old);
             }
         }
+        if (reader >= 0) close(reader);
         if (!c.link.empty()) {
             ASSERT_TRUE(fs::is_symlink(settings));
             EXPECT_EQ(fs::read_symlink(settings).string(), c.link);
@@ -225,9 +293,165 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
             ASSERT_EQ(stat(file.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, c.mode);
         }
+        if (c.target != Target::kFile) {
+            // Still the very node it was, not a file put in its place.
+            struct stat after {};
+            ASSERT_EQ(lstat(node.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+            EXPECT_FALSE(fs::exists(node + ".tmp"));
+            fs::remove(node);
+        }
         EXPECT_FALSE(fs::exists(settings + ".tmp"));
         EXPECT_FALSE(fs::exists(real + ".tmp"));
         fs::remove(settings);
+    }
+}
+
+namespace {
+
+// Who saves in the test below: this process's user, or nobody when the tests run as the
+// administrator, whom the system lets write anything.
+struct OrdinaryUser {
+    bool found = false;
+    bool switched = false; // nobody, not this process's user
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+OrdinaryUser TheOrdinaryUser() {
+    OrdinaryUser user;
+    if (geteuid() != 0) {
+        user.found = true;
+        user.uid = geteuid();
+        user.gid = getegid();
+        return user;
+    }
+    if (const passwd* nobody = getpwnam("nobody")) {
+        user.found = true;
+        user.switched = true;
+        user.uid = nobody->pw_uid;
+        user.gid = nobody->pw_gid;
+    }
+    return user;
+}
+
+struct ProbeResult {
+    int status = -1; // the probe's exit status; -1 when it did not end normally
+    std::string reason;
+};
+
+// Runs the program's save of one file in a child process as the user, by the save probe: the
+// child only changes its user and starts the probe, nothing else of this program runs there.
+ProbeResult SaveAs(const OrdinaryUser& user, const std::string& file) {
+    ProbeResult result;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return result;
+    const char* probe = PELMORA_SAVE_PROBE;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dup2(out[1], 1) < 0) _exit(126);
+        if (user.switched &&
+            (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0))
+            _exit(125);
+        execl(probe, probe, file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    if (child < 0) {
+        close(out[0]);
+        return result;
+    }
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        result.reason.append(buffer, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
+
+} // namespace
+
+// A player may not save over what the system does not let him write, even through a link, and
+// is told why in Polish; what he may write he saves. Run as an ordinary user, as players run
+// the program: as the administrator the system refuses nothing.
+TEST(SettingsAsAPlayer, ReadOnlyFilesAndFoldersAreRefusedWithTheReason) {
+    namespace fs = std::filesystem;
+    const OrdinaryUser user = TheOrdinaryUser();
+    if (!user.found) GTEST_SKIP() << "no ordinary user to save as";
+    TempDir outer;
+    // The player's folder inside the test's own: the administrator's test folder lets the
+    // player through to it, and nowhere else.
+    ASSERT_EQ(chmod(outer.path().c_str(), 0711), 0);
+    const std::string home = outer.File("gracz");
+    const std::string settings = home + "/Tpelmo.kfg";
+    const std::string real = home + "/moje/ustawienia.kfg";
+    const std::string old(713, 'o');
+    const struct {
+        const char* what;
+        bool link;       // Tpelmo.kfg links to moje/ustawienia.kfg
+        unsigned mode;   // of the file written (through the link); 0: none there
+        unsigned folder; // the mode of the folder the file lies in
+        bool saved;
+    } cases[] = {
+        {"a file the player may write", false, 0644, 0700, true},
+        {"a file the player may write, through a link", true, 0600, 0700, true},
+        {"a read-only file", false, 0400, 0700, false},
+        {"a read-only file through a link", true, 0400, 0700, false},
+        {"no file, in a folder that may not be written", false, 0, 0500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        ASSERT_TRUE(fs::create_directories(home + "/moje"));
+        const std::string file = c.link ? real : settings;
+        if (c.link) fs::create_symlink("moje/ustawienia.kfg", settings);
+        if (c.mode) {
+            WriteFile(file, old);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        }
+        for (const std::string& path : {home, home + "/moje", file}) {
+            if (fs::exists(path)) {
+                ASSERT_EQ(chown(path.c_str(), user.uid, user.gid), 0);
+            }
+        }
+        if (c.link) {
+            ASSERT_EQ(lchown(settings.c_str(), user.uid, user.gid), 0);
+        }
+        ASSERT_EQ(chmod((c.link ? home + "/moje" : home).c_str(), c.folder), 0);
+
+        const ProbeResult saved = SaveAs(user, settings);
+        ASSERT_NE(saved.status, -1) << "the save probe did not end";
+        ASSERT_LT(saved.status, 2) << "the save probe could not run as the player";
+        EXPECT_EQ(saved.status == 0, c.saved) << saved.reason;
+        if (c.saved) {
+            EXPECT_EQ(ReadFile(file), std::string(713, 'n'));
+        } else {
+            EXPECT_EQ(saved.reason, "Brak dostępu");
+            if (c.mode) {
+                EXPECT_EQ(ReadFile(file), old);
+            } else {
+                EXPECT_FALSE(fs::exists(file));
+            }
+        }
+        ASSERT_EQ(chmod((c.link ? home + "/moje" : home).c_str(), 0700), 0);
+        if (c.link) {
+            EXPECT_TRUE(fs::is_symlink(settings));
+        }
+        if (c.mode) {
+            struct stat st;
+            ASSERT_EQ(stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+            EXPECT_EQ(st.st_uid, user.uid);
+        }
+        EXPECT_FALSE(fs::exists(file + ".tmp"));
     }
 }
 

@@ -13,12 +13,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -150,12 +153,13 @@ TEST(SingleInstance, HostilePeersAreDroppedAndTheChannelAnswers) {
     EXPECT_EQ(read(waiting, answer, sizeof answer), 3);
     EXPECT_STREQ(answer, "ok\n");
     close(waiting);
-    Wait(100);
+    // The channel hands the raise to the user-interface thread after it answered.
+    WaitUntil([] { return raises == 1; });
     EXPECT_EQ(raises, 1);
 
     SendGarbage(socketPath);
     EXPECT_TRUE(AskRunningCopyToRaise(folder));
-    Wait(100);
+    WaitUntil([] { return raises == 2; });
     EXPECT_EQ(raises, 2);
     StopSingleInstance();
     EXPECT_FALSE(AskRunningCopyToRaise(folder));
@@ -323,14 +327,18 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     const std::string folder = InstanceFolder();
     ASSERT_TRUE(AskRunningCopyToRaise(folder));
     SignalCopy(pid, SIGSTOP);
+    // Until each of its threads has come to the signal, the copy still answers.
+    EXPECT_TRUE(WaitUntil([pid] { return ProcessGroupStopped(pid); })) << "the copy never stopped";
 
     // This test program starts as a second copy would. Should it wait for the stopped copy
     // without end, the copy goes on after a while, answers, and the wait is seen to have
     // outlasted its bound.
     std::atomic<bool> decided{false};
     std::atomic<bool> outlasted{false};
+    // The bound is far beyond the answer's time: on a loaded machine the start and its box
+    // alone have taken 20 s here.
     std::thread watch([&] {
-        for (int t = 0; t < 300 && !decided; ++t)
+        for (int t = 0; t < 1200 && !decided; ++t)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!decided) {
             outlasted = true;
@@ -360,14 +368,14 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
         delete second;
     } else if (second) {
         // Its box is titled as the start windows are, and one more such window shows.
-        for (int t = 0; t < 300 && screen.StartWindows().size() < 2 && !second->ended; ++t)
+        for (int t = 0; t < 1200 && screen.StartWindows().size() < 2 && !second->ended; ++t)
             Wait(100);
         const std::vector<XWindowId> shown = Boxes(screen);
         EXPECT_EQ(shown.size(), 1u) << "no box from the second start";
         EXPECT_EQ(screen.StartWindows().size(), 1 + shown.size()) << "a second start window";
         for (XWindowId box : shown)
             AskToClose(screen.display(), box);
-        for (int t = 0; t < 300 && !second->ended; ++t)
+        for (int t = 0; t < 1200 && !second->ended; ++t)
             Wait(100);
         EXPECT_TRUE(second->ended) << "the second start did not end";
         // Refused beside a copy that does not answer: the start failed, and says so.
@@ -384,4 +392,86 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     EXPECT_FALSE(first->ended);
     EXPECT_EQ(screen.StartWindows().size(), 1u);
     EndCopy(first, pid);
+}
+
+namespace {
+
+// A copy that took the lock, listens and then stopped: a child process that does only that,
+// so that the lock and the socket are another process's, as they are for a second start.
+struct StoppedHolder {
+    pid_t pid = -1;
+    ~StoppedHolder() { End(); }
+    void End() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+};
+
+} // namespace
+
+// A stopped copy's queue of waiting connections fills up with the starts that asked it in vain;
+// a start after that must still give up on it within the answer's time, not wait for room in
+// the queue for ever.
+TEST(SingleInstance, StoppedCopyWithAFullQueueIsGivenUpOn) {
+    RuntimeFolder runtime;
+    const std::string folder = InstanceFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string lockPath = folder + "/instance.lock";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", InstanceSocket(folder).c_str());
+
+    StoppedHolder holder;
+    holder.pid = fork();
+    ASSERT_GE(holder.pid, 0);
+    if (holder.pid == 0) {
+        // Only calls that are safe after a fork: the lock, the socket, and the stop.
+        const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0 || listener < 0 ||
+            bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 4) != 0)
+            _exit(1);
+        raise(SIGSTOP);
+        _exit(0);
+    }
+    // Stopped is the state it reaches once it holds the lock and listens.
+    int status = 0;
+    ASSERT_EQ(waitpid(holder.pid, &status, WUNTRACED), holder.pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the holder could not take the lock or listen";
+
+    // The queue filled as the starts before left it: connections that nobody accepts.
+    std::vector<int> waiting;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            EXPECT_EQ(errno, EAGAIN);
+            close(fd);
+            break;
+        }
+        waiting.push_back(fd);
+    }
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_LT(waiting.size(), 64u) << "the stopped holder's queue never filled";
+
+    // The start, on a thread of its own: should it wait for room in the queue, the holder is
+    // ended after the bound, which frees the start, and the test fails instead of hanging.
+    std::promise<InstanceStart> decided;
+    std::future<InstanceStart> decision = decided.get_future();
+    std::thread starting(
+        [&decided, &folder] { decided.set_value(StartSingleInstance(folder, CountRaise)); });
+    const bool gaveUp = decision.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!gaveUp) holder.End();
+    starting.join();
+    const InstanceStart start = decision.get();
+    for (int fd : waiting)
+        close(fd);
+    EXPECT_TRUE(gaveUp) << "the start waited for the stopped copy past the answer's time";
+    if (gaveUp) {
+        EXPECT_EQ(start, InstanceStart::kNotAnswering);
+    }
+    if (start == InstanceStart::kRun) StopSingleInstance();
 }

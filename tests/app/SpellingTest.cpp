@@ -31,6 +31,8 @@ class Spelling : public AppTest {
     std::string MessageLine(const std::vector<turnflow::Tile>& tiles, bool second) {
         turnflow::CloseGameWindow();
         turnflow::NewGameOf({turnflow::MakePlayer(turnflow::kPerson, "Ala")});
+        // The same deal on every run.
+        turnflow::Redeal(gra, 1);
         std::string rack;
         for (const turnflow::Tile& t : tiles)
             rack += t.letter;

@@ -105,9 +105,11 @@ inline void ArrangeRack(Gra* game, Gracz* player, const std::string& letters) {
         for (int s = 0; !found && s < game->liczbaGraczy; ++s)
             if (game->gracze[s] != player)
                 found = static_cast<char*>(std::memchr(game->gracze[s]->stojak, want, kRackSize));
+        // A later slot of the player's own rack, unless the rack asked for keeps it there; a
+        // slot past the letters asked for keeps nothing.
         if (!found)
             for (size_t j = i + 1; !found && j < size_t(kRackSize); ++j)
-                if (player->stojak[j] == want && letters.size() > j && letters[j] != want)
+                if (player->stojak[j] == want && (j >= letters.size() || letters[j] != want))
                     found = &player->stojak[j];
         ASSERT_NE(found, nullptr) << "no free tile " << int(want);
         std::swap(*found, slot);

@@ -445,3 +445,28 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{{0, 3, 0, 1}, {"źż", "ąęóś", "", "n"}, 2, {-10, -17, 31, 0}, 2}));
 
 } // namespace
+
+// The rack a test asks for is given whatever the deal: a letter of which the game has a single
+// tile may lie in the bag, on another rack, or anywhere on the player's own rack.
+TEST(ArrangedRack, IsGivenWhateverTheDealAndKeepsEveryTile) {
+    const std::string racks[] = {Cp("ąaa"), Cp("źżćńó"), Cp("aąbcćde")};
+    for (int seats : {1, 2, 4}) {
+        for (unsigned seed = 0; seed < 150; ++seed) {
+            std::vector<Gracz*> players;
+            for (int s = 0; s < seats; ++s)
+                players.push_back(MakePlayer(kPerson, "Gracz " + std::to_string(s + 1)));
+            Gra* game = NewGameOf(players);
+            for (const std::string& rack : racks) {
+                SCOPED_TRACE(std::to_string(seats) + " seats, seed " + std::to_string(seed));
+                Redeal(game, seed);
+                Gracz* player = game->gracze[seats - 1];
+                const std::map<char, int> dealt = TilesInPlay(game, nullptr);
+                ArrangeRack(game, player, rack);
+                EXPECT_EQ(Rack(player).substr(0, rack.size()), rack);
+                EXPECT_EQ(TilesInPlay(game, nullptr), dealt);
+            }
+            DeleteGame(game);
+            gra = nullptr;
+        }
+    }
+}

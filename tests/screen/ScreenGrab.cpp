@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -30,6 +32,9 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+// How long a window is looked for on the Wayland screen: far beyond the few frames it takes.
+constexpr long kFindBoundMs = 60000;
 
 bool OnWayland() {
     return wxGetDisplayInfo().type == wxDisplayWayland;
@@ -119,13 +124,142 @@ wxPoint FindOnScreen(const wxImage& screen, GraFrame* frame) {
 
 } // namespace
 
-void SettleScreen() {
-    // The toolkit draws on its frame clock, a few milliseconds after a change is queued.
-    for (int i = 0; i < 25; ++i) {
-        DispatchPending();
-        wxMilliSleep(8);
+namespace {
+
+// The toolkit paints on the frame clock of each top-level window: a change marked for painting
+// is drawn at the clock's next cycle, which on Wayland waits for the compositor to have shown
+// the frame before. The clock's functions are reached in the toolkit the window library
+// loaded; the test programs do not build against it.
+class FrameClocks {
+  public:
+    FrameClocks() {
+        getClock_ = Find<GetClock>("gtk_widget_get_frame_clock");
+        request_ = Find<Request>("gdk_frame_clock_request_phase");
+        connect_ = Find<Connect>("g_signal_connect_data");
+        disconnect_ = Find<Disconnect>("g_signal_handler_disconnect");
+        defaultDisplay_ = Find<DefaultDisplay>("gdk_display_get_default");
+        waylandDisplay_ = Find<WaylandDisplay>("gdk_wayland_display_get_wl_display");
+        flush_ = Find<Flush>("wl_display_flush");
     }
-    if (!OnWayland()) XSync(wxGetX11Display(), False);
+    bool Usable() const { return getClock_ && request_ && connect_ && disconnect_; }
+
+    // What one cycle of the clocks did.
+    struct Cycle {
+        bool completed = false; // every clock came round
+        bool worked = false;    // some clock laid out or painted a window
+    };
+
+    // Runs the event loop until every shown top-level window's clock has gone through one
+    // whole cycle begun after this call: whatever was marked for painting before it has then
+    // been painted and handed to the display. Not completed when a clock did not come round
+    // within the bound, which only a window the display never lets draw again reaches.
+    Cycle RunACycle() const {
+        struct Waiting {
+            void* clock;
+            unsigned long handlers[3];
+            bool done;
+        };
+        bool worked = false;
+        std::vector<Waiting> waiting;
+        waiting.reserve(wxTopLevelWindows.size());
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (!window->IsShown() || !window->GetHandle()) continue;
+            void* clock = getClock_(window->GetHandle());
+            if (!clock) continue;
+            waiting.push_back(Waiting{clock, {0, 0, 0}, false});
+        }
+        for (Waiting& w : waiting) {
+            // The layout and paint phases run only when something asked for them.
+            w.handlers[0] = connect_(w.clock, "layout", reinterpret_cast<void (*)()>(&Flag),
+                                     &worked, nullptr, 0);
+            w.handlers[1] = connect_(w.clock, "paint", reinterpret_cast<void (*)()>(&Flag), &worked,
+                                     nullptr, 0);
+            // After every other handler: on Wayland the toolkit's own hands the frame over.
+            w.handlers[2] = connect_(w.clock, "after-paint", reinterpret_cast<void (*)()>(&Flag),
+                                     &w.done, nullptr, kConnectAfter);
+            request_(w.clock, kAfterPaint);
+        }
+        auto allDone = [&waiting] {
+            return std::all_of(waiting.begin(), waiting.end(),
+                               [](const Waiting& w) { return w.done; });
+        };
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        const wxLongLong bound = wxGetUTCTimeMillis() + kBoundMs;
+        while (!allDone() && wxGetUTCTimeMillis() < bound)
+            loop.DispatchTimeout(100);
+        Cycle cycle;
+        cycle.completed = allDone();
+        cycle.worked = worked;
+        for (Waiting& w : waiting)
+            for (unsigned long handler : w.handlers)
+                disconnect_(w.clock, handler);
+        return cycle;
+    }
+
+    // Sends what the toolkit has written for the Wayland compositor now, so that a client
+    // started after this (the screenshooter) is served after it.
+    void FlushWayland() const {
+        if (!defaultDisplay_ || !waylandDisplay_ || !flush_) return;
+        if (void* display = waylandDisplay_(defaultDisplay_())) flush_(display);
+    }
+
+  private:
+    using GetClock = void* (*)(void* widget);
+    using Request = void (*)(void* clock, int phases);
+    using Connect = unsigned long (*)(void* instance, const char* signal, void (*handler)(),
+                                      void* data, void* destroy, int flags);
+    using Disconnect = void (*)(void* instance, unsigned long handler);
+    using DefaultDisplay = void* (*)();
+    using WaylandDisplay = void* (*)(void* display);
+    using Flush = int (*)(void* display);
+
+    static constexpr int kAfterPaint = 1 << 6; // GDK_FRAME_CLOCK_PHASE_AFTER_PAINT
+    static constexpr int kConnectAfter = 1;    // G_CONNECT_AFTER
+    // Far beyond any cycle of a loaded machine: the compositor's frames come 60 times a second.
+    static constexpr long kBoundMs = 30000;
+
+    template <typename F> static F Find(const char* name) {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+    static void Flag(void*, void* flag) { *static_cast<bool*>(flag) = true; }
+
+    GetClock getClock_;
+    Request request_;
+    Connect connect_;
+    Disconnect disconnect_;
+    DefaultDisplay defaultDisplay_;
+    WaylandDisplay waylandDisplay_;
+    Flush flush_;
+};
+
+const FrameClocks& Clocks() {
+    static const FrameClocks clocks;
+    return clocks;
+}
+
+} // namespace
+
+void SettleScreen() {
+    const FrameClocks& clocks = Clocks();
+    EXPECT_TRUE(clocks.Usable()) << "the toolkit's frame clock functions were not found";
+    // Settled: a whole cycle of the clocks that had nothing to lay out or paint, with nothing
+    // of the program's queued after it. A change can lead to more (a new size, the program's
+    // queued calls and idle work), each drawn at a later cycle.
+    for (int round = 0; round < 200; ++round) {
+        DispatchPending();
+        if (!clocks.Usable()) break;
+        const FrameClocks::Cycle cycle = clocks.RunACycle();
+        if (!cycle.completed) {
+            ADD_FAILURE() << "a window's frame clock stood still";
+            break;
+        }
+        if (!cycle.worked && !wxTheApp->HasPendingEvents()) break;
+    }
+    if (OnWayland())
+        clocks.FlushWayland();
+    else
+        XSync(wxGetX11Display(), False);
 }
 
 wxImage GrabScreen(const wxRect& area) {
@@ -154,11 +288,18 @@ wxImage GrabClientArea(wxWindow* window) {
     if (OnWayland()) {
         auto* frame = dynamic_cast<GraFrame*>(window);
         if (!frame) return wxImage();
-        const wxImage screen = WaylandScreen();
-        if (!screen.IsOk()) return wxImage();
-        const wxPoint origin = FindOnScreen(screen, frame);
-        if (origin.x < 0) return wxImage();
-        return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+        // A new window reaches the compositor's screen only after the compositor has asked
+        // for its first frame and the toolkit has drawn it, each in its own turn: until the
+        // window is found there, the toolkit's next frames are let through and the screen
+        // read again. A window whose drawing never matches is given up at the bound.
+        const wxLongLong bound = wxGetUTCTimeMillis() + kFindBoundMs;
+        for (;;) {
+            const wxImage screen = WaylandScreen();
+            const wxPoint origin = screen.IsOk() ? FindOnScreen(screen, frame) : wxPoint(-1, -1);
+            if (origin.x >= 0) return screen.GetSubImage(wxRect(origin, window->GetClientSize()));
+            if (wxGetUTCTimeMillis() > bound) return wxImage();
+            SettleScreen();
+        }
     }
     // The toolkit asks the X server where the client area's origin lies on the root window, so
     // the grab follows the window wherever a window manager has put it.

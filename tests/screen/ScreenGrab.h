@@ -16,7 +16,10 @@ class wxPaintEvent;
 class wxTopLevelWindow;
 class wxWindow;
 
-// Lets the toolkit finish every drawing it has queued (its redraws run from the event loop).
+// Lets the toolkit finish every drawing it has queued: runs the program's queued work and the
+// toolkit's frame clocks until a whole cycle of them has nothing left to lay out or paint, and
+// hands what was drawn to the display (on Wayland: sent to the compositor, so that a grab made
+// after this sees it).
 void SettleScreen();
 // The client area of the window as the display shows it now, read at the place where the X
 // server has the window now (a window manager's frame moves it).

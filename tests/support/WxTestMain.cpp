@@ -11,13 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/font.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/time.h>
 
 namespace {
 
@@ -89,7 +97,64 @@ void PumpEvents() {
     }
 }
 
+bool WaitUntil(const std::function<bool()>& state, long boundMilliseconds) {
+    wxGUIEventLoop own;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop) loop = &own;
+    wxEventLoopActivator active(loop);
+    const wxLongLong bound = wxGetUTCTimeMillis() + boundMilliseconds;
+    while (!state()) {
+        if (wxGetUTCTimeMillis() > bound) return false;
+        // A state of another process or of the display comes without an event of ours: look
+        // again at least every 20 ms.
+        loop->DispatchTimeout(20);
+        wxTheApp->ProcessIdle();
+    }
+    return state();
+}
+
+namespace {
+
+// The toolkit keeps what it remembers (the choosers' sizes, folders and colours, through
+// dconf) and its caches in the user's home folders. A test program, and every copy of the
+// program it starts, gets folders of its own instead, and the settings stay in memory.
+class OwnHome {
+  public:
+    OwnHome() {
+        char dir[] = "/tmp/pelmora-home-XXXXXX";
+        if (!mkdtemp(dir)) return;
+        path_ = dir;
+        const struct {
+            const char* variable;
+            const char* folder;
+        } kFolders[] = {{"HOME", ""},
+                        {"XDG_CONFIG_HOME", "/.config"},
+                        {"XDG_CACHE_HOME", "/.cache"},
+                        {"XDG_DATA_HOME", "/.local/share"},
+                        {"XDG_STATE_HOME", "/.local/state"}};
+        for (const auto& f : kFolders) {
+            const std::string folder = path_ + f.folder;
+            std::error_code ignored;
+            std::filesystem::create_directories(folder, ignored);
+            setenv(f.variable, folder.c_str(), 1);
+        }
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+    }
+    ~OwnHome() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    OwnHome(const OwnHome&) = delete;
+    OwnHome& operator=(const OwnHome&) = delete;
+
+  private:
+    std::string path_;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const OwnHome home;
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef PELMORA_WAYLAND_TESTS
     // The desktop must be there before the window library looks for a display.
