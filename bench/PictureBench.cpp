@@ -5,6 +5,7 @@
 // 16 s is refused by its markers alone. Run: build-rel/bench/pelmora_picture_bench
 // (VmHWM of the whole run in /proc/self/status is the peak of the largest picture).
 #include "platform/PictureFile.h"
+#include "tests/support/JpegBytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,44 +22,6 @@
 
 namespace {
 
-class CodedBits {
-  public:
-    void Put(unsigned value, int count) {
-        for (int i = count - 1; i >= 0; --i) {
-            byte_ = static_cast<unsigned char>(byte_ << 1 | ((value >> i) & 1));
-            if (++filled_ < 8) continue;
-            bytes_.push_back(static_cast<char>(byte_));
-            if (byte_ == 0xFF) bytes_.push_back('\0');
-            byte_ = 0;
-            filled_ = 0;
-        }
-    }
-    std::string Done() {
-        while (filled_ != 0)
-            Put(1, 1);
-        return bytes_;
-    }
-
-  private:
-    std::string bytes_;
-    unsigned char byte_ = 0;
-    int filled_ = 0;
-};
-
-std::string Segment(int marker, const std::string& body) {
-    const size_t length = body.size() + 2;
-    std::string s = {'\xff', static_cast<char>(marker), static_cast<char>(length >> 8),
-                     static_cast<char>(length & 0xFF)};
-    return s + body;
-}
-
-std::string Chars(std::initializer_list<int> bytes) {
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
 enum class Shape {
     kBaseline,    // one scan of all components, as cameras write: any picture's own cost
     kNothingMore, // progressive: scans of one component saying "nothing more" for every block
@@ -69,16 +32,16 @@ enum class Shape {
 
 // A JPEG of the given size, components (all sampled alike) and scans, every block one level.
 std::string Hostile(Shape shape, int width, int height, int components, int scans) {
-    std::string jpeg = Chars({0xFF, 0xD8});
+    std::string jpeg = Bytes({0xFF, 0xD8});
     jpeg += Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08'));
-    std::string frame = Chars({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF});
+    std::string frame = Bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF});
     frame.push_back(static_cast<char>(components));
     for (int c = 0; c < components; ++c)
-        frame += Chars({c + 1, 0x11, 0});
+        frame += Bytes({c + 1, 0x11, 0});
     const bool sequential = shape == Shape::kSequential || shape == Shape::kBaseline;
     jpeg += Segment(sequential ? 0xC0 : 0xC2, frame);
-    jpeg += Segment(0xC4, Chars({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    std::string runs = Chars({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    jpeg += Segment(0xC4, Bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    std::string runs = Bytes({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     for (int r = 0; r < 15; ++r)
         runs.push_back(static_cast<char>(r << 4));
     jpeg += Segment(0xC4, runs);
@@ -86,8 +49,8 @@ std::string Hostile(Shape shape, int width, int height, int components, int scan
     auto scan = [](std::vector<int> ids, int start, int end, int approximation) {
         std::string s(1, static_cast<char>(ids.size()));
         for (int id : ids)
-            s += Chars({id + 1, 0});
-        s += Chars({start, end, approximation});
+            s += Bytes({id + 1, 0});
+        s += Bytes({start, end, approximation});
         return Segment(0xDA, s);
     };
     auto levels = [&](long count) {
@@ -138,7 +101,7 @@ std::string Hostile(Shape shape, int width, int height, int components, int scan
         for (int s = shape == Shape::kRefinements ? 2 : 1; s < scans; ++s)
             jpeg += scan({(s - 1) % components}, 1, 63, approximation) + nothing();
     }
-    return jpeg + Chars({0xFF, 0xD9});
+    return jpeg + Bytes({0xFF, 0xD9});
 }
 
 // Writes the picture to a file of its own and decodes it as the program does.

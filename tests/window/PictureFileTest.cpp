@@ -3,6 +3,7 @@
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
 #include "platform/PictureFile.h"
+#include "tests/support/JpegBytes.h"
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/GraFrame.h"
@@ -44,45 +45,6 @@ std::string Claiming(std::string jpeg, int width, int height) {
     jpeg[sof + 7] = static_cast<char>(width >> 8);
     jpeg[sof + 8] = static_cast<char>(width & 0xff);
     return jpeg;
-}
-
-std::string Bytes(std::initializer_list<int> bytes) {
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
-// Bits of a scan's coded data, first bit highest; a byte 0xFF is followed by a stuffed 0.
-class CodedBits {
-  public:
-    void Put(unsigned value, int count) {
-        for (int i = count - 1; i >= 0; --i) {
-            byte_ = static_cast<unsigned char>(byte_ << 1 | ((value >> i) & 1));
-            if (++filled_ < 8) continue;
-            bytes_.push_back(static_cast<char>(byte_));
-            if (byte_ == 0xFF) bytes_.push_back('\0');
-            byte_ = 0;
-            filled_ = 0;
-        }
-    }
-    // The last byte filled up with ones, as an encoder ends a scan.
-    std::string Done() {
-        while (filled_ != 0)
-            Put(1, 1);
-        return bytes_;
-    }
-
-  private:
-    std::string bytes_;
-    unsigned char byte_ = 0;
-    int filled_ = 0;
-};
-
-std::string Segment(int marker, const std::string& body) {
-    const size_t length = body.size() + 2;
-    return Bytes({0xFF, marker, static_cast<int>(length >> 8), static_cast<int>(length & 0xFF)}) +
-           body;
 }
 
 // A grey progressive JPEG written marker by marker, as no encoder writes one of many scans.
