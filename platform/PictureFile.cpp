@@ -70,6 +70,14 @@ int MarkerAt(const unsigned char* data, size_t size, size_t* at) {
     return data[(*at)++];
 }
 
+// The most samples across and down of any of the frame's components, which size its units.
+void MostSampling(const std::vector<Component>& frame, int* hMax, int* vMax) {
+    for (const Component& c : frame) {
+        *hMax = std::max(*hMax, c.h);
+        *vMax = std::max(*vMax, c.v);
+    }
+}
+
 // The blocks a scan takes: a scan of one component goes through that component's blocks, a
 // scan of several through whole units of every component's blocks, as the decoder does.
 bool ScanBlocks(const unsigned char* sos, unsigned length, int width, int height,
@@ -78,10 +86,7 @@ bool ScanBlocks(const unsigned char* sos, unsigned length, int width, int height
     const int count = sos[2];
     if (count < 1 || count > 4 || length != 6u + 2u * count) return false;
     int hMax = 1, vMax = 1;
-    for (const Component& c : frame) {
-        hMax = std::max(hMax, c.h);
-        vMax = std::max(vMax, c.v);
-    }
+    MostSampling(frame, &hMax, &vMax);
     long long units = 0;
     *blocks = 0;
     for (int k = 0; k < count; ++k) {
@@ -181,10 +186,7 @@ bool ReadJpegLayout(const unsigned char* data, size_t size, JpegLayout* layout) 
             layout->progressive =
                 marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
             int hMax = 1, vMax = 1;
-            for (const Component& c : frame) {
-                hMax = std::max(hMax, c.h);
-                vMax = std::max(vMax, c.v);
-            }
+            MostSampling(frame, &hMax, &vMax);
             for (const Component& c : frame)
                 layout->frameBlocks +=
                     Ceiling(static_cast<long long>(layout->width) * c.h, 8LL * hMax) *
