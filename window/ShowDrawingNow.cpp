@@ -3,16 +3,10 @@
 // window shows only what its paint draws.
 #include "window/GraFrame.h"
 
-#include <algorithm>
-#include <vector>
-
-#include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 
 namespace {
 
@@ -21,46 +15,6 @@ namespace {
 // display does not paint must not hold up play for long.
 constexpr long kPaintWaitMs = 1000;
 
-// While a turn is played, a request to close a window of the program would end the game or its
-// start window under the code that plays it. A box's own event loop runs whatever is queued, so
-// the request is not made again until no level of the turn is left.
-class CloseRequestsHeld : public wxEventFilter {
-  public:
-    CloseRequestsHeld() { wxEvtHandler::AddFilter(this); }
-    ~CloseRequestsHeld() override {
-        wxEvtHandler::RemoveFilter(this);
-        // From the event loop, after the outermost handler of the turn has returned. Should
-        // another turn be in play by then, the request is held again.
-        for (const wxWeakRef<wxWindow>& window : held_)
-            wxTheApp->CallAfter([window] {
-                if (window) window->Close();
-            });
-    }
-    CloseRequestsHeld(const CloseRequestsHeld&) = delete;
-    CloseRequestsHeld& operator=(const CloseRequestsHeld&) = delete;
-    bool Empty() const { return held_.empty(); }
-
-    int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() != wxEVT_CLOSE_WINDOW) return Event_Skip;
-        // The challenge's own box closes as a box does.
-        if (dynamic_cast<wxDialog*>(event.GetEventObject())) return Event_Skip;
-        auto& close = static_cast<wxCloseEvent&>(event);
-        if (close.CanVeto()) close.Veto();
-        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        const bool known =
-            std::any_of(held_.begin(), held_.end(),
-                        [window](const wxWeakRef<wxWindow>& w) { return w == window; });
-        if (window && !known) held_.emplace_back(window);
-        return Event_Processed;
-    }
-
-  private:
-    std::vector<wxWeakRef<wxWindow>> held_;
-};
-
-int turnLevels = 0;
-CloseRequestsHeld* closeRequests = nullptr;
-
 // While the game yields to the window system, the toolkit hands out what it counts as the
 // window's own business: paints, the showing and placing of windows, and also the pointer's
 // motion, entering and leaving and the focus. Every input event (pointer, keys, commands) is
@@ -68,12 +22,12 @@ CloseRequestsHeld* closeRequests = nullptr;
 // Motion and crossings met here are dropped, which loses nothing: the next motion tells where
 // the pointer is. Clicks and keys are not handed out by the yield at all; they wait for the
 // event loop, and so do the program's own queued calls and idle work.
-class InputHeldBack : public wxEventFilter {
+class UserInputDropped : public wxEventFilter {
   public:
-    InputHeldBack() { wxEvtHandler::AddFilter(this); }
-    ~InputHeldBack() override { wxEvtHandler::RemoveFilter(this); }
-    InputHeldBack(const InputHeldBack&) = delete;
-    InputHeldBack& operator=(const InputHeldBack&) = delete;
+    UserInputDropped() { wxEvtHandler::AddFilter(this); }
+    ~UserInputDropped() override { wxEvtHandler::RemoveFilter(this); }
+    UserInputDropped(const UserInputDropped&) = delete;
+    UserInputDropped& operator=(const UserInputDropped&) = delete;
 
     int FilterEvent(wxEvent& event) override {
         return event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT ? Event_Ignore : Event_Skip;
@@ -83,7 +37,7 @@ class InputHeldBack : public wxEventFilter {
 // Hands out what the window system has queued for drawing, and nothing of the game runs in
 // between.
 void YieldToPaints() {
-    InputHeldBack input;
+    UserInputDropped input;
     // No event loop runs yet when a test drives the window itself.
     wxGUIEventLoop own;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -93,20 +47,6 @@ void YieldToPaints() {
 }
 
 } // namespace
-
-TurnInPlay::TurnInPlay() {
-    if (turnLevels++ == 0) closeRequests = new CloseRequestsHeld;
-}
-
-TurnInPlay::~TurnInPlay() {
-    if (--turnLevels > 0) return;
-    delete closeRequests;
-    closeRequests = nullptr;
-}
-
-bool TurnInPlay::HoldsACloseRequest() {
-    return closeRequests && !closeRequests->Empty();
-}
 
 void GraFrame::ShowDrawingNow() {
     if (!IsShown()) return;
