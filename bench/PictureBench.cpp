@@ -32,16 +32,20 @@ enum class Shape {
     kSequential,  // sequential: a whole scan of one component after another
 };
 
-// A JPEG of the given size, components (all sampled alike) and scans, every block one level.
-std::string Hostile(Shape shape, int width, int height, int components, int scans) {
-    std::string jpeg = Bytes({0xFF, 0xD8});
-    jpeg += Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08'));
+// The start of a JPEG up to its frame: one quantisation table, components all sampled alike.
+std::string Head(bool progressive, int width, int height, int components) {
     std::string frame = Bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF});
     frame.push_back(static_cast<char>(components));
     for (int c = 0; c < components; ++c)
         frame += Bytes({c + 1, 0x11, 0});
+    return Bytes({0xFF, 0xD8}) + Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08')) +
+           Segment(progressive ? 0xC2 : 0xC0, frame);
+}
+
+// A JPEG of the given size, components (all sampled alike) and scans, every block one level.
+std::string Hostile(Shape shape, int width, int height, int components, int scans) {
     const bool sequential = shape == Shape::kSequential || shape == Shape::kBaseline;
-    jpeg += Segment(sequential ? 0xC0 : 0xC2, frame);
+    std::string jpeg = Head(!sequential, width, height, components);
     jpeg += Segment(0xC4, Bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     std::string runs = Bytes({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     for (int r = 0; r < 15; ++r)
@@ -61,19 +65,7 @@ std::string Hostile(Shape shape, int width, int height, int components, int scan
             bits.Put(0, 1);
         return bits.Done();
     };
-    auto nothing = [&]() {
-        CodedBits bits;
-        for (long left = blocks; left > 0;) {
-            const long run = std::min(left, 32767L);
-            int r = 0;
-            while ((2L << r) <= run)
-                ++r;
-            bits.Put(static_cast<unsigned>(r), 4);
-            bits.Put(static_cast<unsigned>(run - (1L << r)), r);
-            left -= run;
-        }
-        return bits.Done();
-    };
+    auto nothing = [&]() { return NothingMoreBits(blocks); };
     std::vector<int> all;
     for (int c = 0; c < components; ++c)
         all.push_back(c);
@@ -118,13 +110,7 @@ enum class Full {
 
 std::string Restarted(bool progressive, int width, int height, int components,
                       const std::vector<Full>& scans) {
-    std::string jpeg = Bytes({0xFF, 0xD8});
-    jpeg += Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08'));
-    std::string frame = Bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF});
-    frame.push_back(static_cast<char>(components));
-    for (int c = 0; c < components; ++c)
-        frame += Bytes({c + 1, 0x11, 0});
-    jpeg += Segment(progressive ? 0xC2 : 0xC0, frame);
+    std::string jpeg = Head(progressive, width, height, components);
     // Levels: no difference ("0"). Coefficients: a 1 ("0", then its sign), the end of the
     // block ("10").
     jpeg += Segment(0xC4, Bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));

@@ -168,17 +168,7 @@ std::string Levels(long blocks) {
 
 // A scan that says "nothing more" for all blocks in a few bytes, as the hostile pictures do.
 std::string NothingMore(long blocks) {
-    CodedBits nothing;
-    for (long left = blocks; left > 0;) {
-        const long run = std::min(left, 32767L);
-        int r = 0;
-        while ((2L << r) <= run)
-            ++r;
-        nothing.Put(static_cast<unsigned>(r), 4);
-        nothing.Put(static_cast<unsigned>(run - (1L << r)), r);
-        left -= run;
-    }
-    return Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + nothing.Done();
+    return Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + NothingMoreBits(blocks);
 }
 
 std::string ProgressiveGrey(int width, int height, int scans) {
