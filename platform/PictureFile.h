@@ -23,15 +23,16 @@ constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 // through for the scans of a picture of several. It goes through every block of a scan's
 // components once per scan, however few bytes the scan takes (a scan saying "nothing more in
 // any block" of 1 Mi blocks takes about a hundred bytes and 6 to 30 ms in release), and a block
-// whose every coefficient is given, after a restart marker of its own, takes 18 bytes and
-// about 0.5 us: a file within kMaxPictureBytes holds 3.5 Mi such blocks. Both bounds are kept by
-// the decoder itself as it starts each scan, whatever a walk of the markers saw. Within them the
-// worst picture measured decodes in about a second in release, peaking at 300 MB
-// (bench/PictureBench.cpp). Common encoders write 6 to 18 scans, and the scans of their
-// progressive colour pictures take about 5 times the picture's blocks: a progressive photo of
-// 17 megapixels (with half the colour samples across and down) is within them. A photo of one
-// scan, as cameras write them, has no bound but kMaxPicturePixels: its rows are decoded one
-// after another, and no further than they are kept.
+// whose every coefficient is given, after a restart marker of its own, takes 18 bytes and up to
+// a microsecond: a file within kMaxPictureBytes holds 3.7 Mi such blocks. Both bounds are kept
+// by the decoder itself as it starts each scan, whatever a walk of the markers saw. Within them
+// the worst picture measured (an 8192 x 8192 grey background of 2 such scans) took 1.4 to 1.8 s
+// of CPU in release on a loaded machine and peaked at 200 MB (bench/PictureBench.cpp). Common
+// encoders write 6 to 18 scans, and the scans of their progressive colour pictures take about
+// 5 times the picture's blocks: a progressive photo of 16 megapixels (with half the colour
+// samples across and down) is within them. A photo of one scan, as cameras write them, has no
+// bound but kMaxPicturePixels: its rows are decoded one after another, and no further than
+// they are kept.
 constexpr long kMaxJpegScans = 32;
 constexpr long long kMaxJpegScanBlocks = 2LL * 1024 * 1024;
 // The most blocks of a picture whose scans the decoder keeps whole while it decodes: a
