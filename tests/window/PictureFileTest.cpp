@@ -632,7 +632,8 @@ TEST(PictureFile, PicturesWhoseKeptBlocksPassTheBoundAreRefusedUndecoded) {
 // A picture cut short was decoded as far as it went, the rest grey: it is damaged, like any
 // other, whether it lost its last bytes, all but its first 300, only its end marker, or all
 // after a scan or a segment between scans, and so is one whose scan stops short of its blocks
-// before the end marker. Bytes after the end marker are no part of the picture.
+// before the end marker. Bytes after the end marker are no part of the picture, and bytes
+// between a scan and the next marker are no damage.
 TEST(PictureFile, PictureCutShortIsDamaged) {
     TempDir dir;
     wxImage drawn(120, 90);
@@ -657,6 +658,8 @@ TEST(PictureFile, PictureCutShortIsDamaged) {
     } cases[] = {
         {"whole", whole, true},
         {"with bytes after its end", whole + "PELMORA", true},
+        // As some cameras pad their pictures: the decoder warns of the bytes and skips them.
+        {"with bytes after its scan", whole.substr(0, whole.size() - 2) + "PELMORA\xff\xd9", true},
         {"without its last 30 bytes", whole.substr(0, whole.size() - 30), false},
         {"cut to 300 bytes", whole.substr(0, 300), false},
         {"without its end marker", whole.substr(0, whole.size() - 2), false},
