@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 mode=${1:-play}
 
 # wx3.2-i18n holds the Polish texts of the window library's boxes; the tests make Polish
-# locales of their own from the locales sources.
-packages=(cmake make g++ libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
+# locales of their own from the locales sources. libjpeg-dev is the decoder the pictures are
+# read with (libjpeg-turbo, the one under the window library's own handler).
+packages=(cmake make g++ libwxgtk3.2-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core wpolish libx11-dev weston wx3.2-i18n locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -45,3 +45,20 @@ class CodedBits {
     unsigned char byte_ = 0;
     int filled_ = 0;
 };
+
+// The coded data of a progressive scan saying "nothing more" for all its blocks: runs of blocks
+// with nothing more, with the Huffman codes of four bits 0 to 14 for runs of 2^r to 2^(r+1) - 1
+// blocks. It takes a few bytes however many blocks the scan has.
+inline std::string NothingMoreBits(long blocks) {
+    CodedBits bits;
+    for (long left = blocks; left > 0;) {
+        const long run = left < 32767L ? left : 32767L;
+        int r = 0;
+        while ((2L << r) <= run)
+            ++r;
+        bits.Put(static_cast<unsigned>(r), 4);
+        bits.Put(static_cast<unsigned>(run - (1L << r)), r);
+        left -= run;
+    }
+    return bits.Done();
+}

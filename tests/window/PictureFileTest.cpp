@@ -1,7 +1,8 @@
-// Reading picture files: the size a JPEG claims is read before it is decoded, and a picture far
-// beyond what the windows use, a damaged one or a FIFO is a missing picture.
+// Reading picture files: a picture is decoded with the pixels the window library gave, and one
+// far beyond what the windows use, a damaged or hostile one or a FIFO is a missing picture.
 #include "app/ProgramData.h"
 #include "app/StMenu.h"
+#include "platform/Paths.h"
 #include "platform/PictureFile.h"
 #include "tests/support/JpegBytes.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +22,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/image.h>
-#include <wx/imagjpeg.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <jpeglib.h>
+
+// The pictures the program's decoder starts on: window_tests is linked with
+// --wrap=jpeg_start_decompress, which routes the program's calls through here.
 namespace {
+long decodesStarted = 0;
+}
+extern "C" boolean __real_jpeg_start_decompress(j_decompress_ptr cinfo);
+extern "C" boolean __wrap_jpeg_start_decompress(j_decompress_ptr cinfo) {
+    ++decodesStarted;
+    return __real_jpeg_start_decompress(cinfo);
+}
+
+namespace {
+
+// Counts the pictures the program decodes while it lives.
+class DecodeCounter {
+  public:
+    DecodeCounter() : start_(decodesStarted) {}
+    long count() const { return decodesStarted - start_; }
+
+  private:
+    long start_;
+};
 
 // A real JPEG of the given size, made by the library's own encoder.
 std::string SmallJpeg(int width, int height) {
@@ -47,10 +72,76 @@ std::string Claiming(std::string jpeg, int width, int height) {
     return jpeg;
 }
 
-// A grey progressive JPEG written marker by marker, as no encoder writes one of many scans.
-// The first scan gives every block the same level, which shows as grey 68; every further scan
-// says "nothing more" for all the picture's blocks in a few bytes, as the hostile pictures do.
-std::string ProgressiveGrey(int width, int height, int scans) {
+// A drawing with edges and gradients in every channel, so that every way of sampling and
+// converting colours shows in its pixels.
+wxImage Drawing(int width, int height) {
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetRGB(x, y, (x * 255) / width, (y * 255) / height, ((x / 7 + y / 5) % 2) * 200);
+    return image;
+}
+
+// How libjpeg's own encoder is asked to write a picture of the drawing.
+struct Encoding {
+    J_COLOR_SPACE space; // JCS_YCbCr, JCS_GRAYSCALE, JCS_CMYK or JCS_YCCK
+    int sampling = 0x22; // of the first component, the others 1 x 1
+    bool progressive = false;
+    int restartRows = 0; // a restart marker after every so many rows of blocks
+};
+
+std::string Encoded(const wxImage& drawing, const Encoding& e) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = drawing.GetWidth();
+    cinfo.image_height = drawing.GetHeight();
+    const bool grey = e.space == JCS_GRAYSCALE;
+    const bool cmyk = e.space == JCS_CMYK || e.space == JCS_YCCK;
+    cinfo.input_components = grey ? 1 : cmyk ? 4 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, e.space);
+    if (!grey) {
+        cinfo.comp_info[0].h_samp_factor = e.sampling >> 4;
+        cinfo.comp_info[0].v_samp_factor = e.sampling & 0x0F;
+    }
+    if (e.progressive) jpeg_simple_progression(&cinfo);
+    cinfo.restart_in_rows = e.restartRows;
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(drawing.GetWidth() * 4);
+    const unsigned char* rgb = drawing.GetData();
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const unsigned char* in = rgb + cinfo.next_scanline * drawing.GetWidth() * 3;
+        for (int x = 0; x < drawing.GetWidth(); ++x, in += 3) {
+            if (grey) {
+                row[x] = static_cast<unsigned char>((in[0] + in[1] + in[2]) / 3);
+            } else if (cmyk) {
+                // Adobe's inverted CMYK, with a black that varies across.
+                for (int c = 0; c < 3; ++c)
+                    row[4 * x + c] = in[c];
+                row[4 * x + 3] = static_cast<unsigned char>(255 - x % 256);
+            } else {
+                std::memcpy(&row[3 * x], in, 3);
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+// The start of a grey progressive JPEG written marker by marker, as no encoder writes one of
+// many scans: quantisation, frame and the two Huffman tables of the scans below.
+std::string GreyProgressiveHead(int width, int height) {
     std::string jpeg = Bytes({0xFF, 0xD8});
     jpeg += Segment(0xDB, std::string(1, '\0') + std::string(64, '\x08'));
     jpeg += Segment(
@@ -61,95 +152,178 @@ std::string ProgressiveGrey(int width, int height, int scans) {
     std::string runs = Bytes({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     for (int r = 0; r < 15; ++r)
         runs.push_back(static_cast<char>(r << 4));
-    jpeg += Segment(0xC4, runs);
-    const long blocks = static_cast<long>((width + 7) / 8) * ((height + 7) / 8);
+    return jpeg + Segment(0xC4, runs);
+}
+
+// The first scan's data for blocks: the first block -60 (category 6, written as 60 less than
+// 63), then no differences; every block shows as grey 68.
+std::string Levels(long blocks) {
     CodedBits levels;
-    // The first block: -60 (category 6, written as 60 less than 63), then no differences.
     levels.Put(2, 2);
     levels.Put(3, 6);
     for (long b = 1; b < blocks; ++b)
         levels.Put(0, 1);
-    jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + levels.Done();
-    for (int s = 1; s < scans; ++s) {
-        CodedBits nothing;
-        for (long left = blocks; left > 0;) {
-            const long run = std::min(left, 32767L);
-            int r = 0;
-            while ((2L << r) <= run)
-                ++r;
-            nothing.Put(static_cast<unsigned>(r), 4);
-            nothing.Put(static_cast<unsigned>(run - (1L << r)), r);
-            left -= run;
-        }
-        jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + nothing.Done();
-    }
+    return levels.Done();
+}
+
+// A scan that says "nothing more" for all blocks in a few bytes, as the hostile pictures do.
+std::string NothingMore(long blocks) {
+    return Segment(0xDA, Bytes({1, 1, 0x00, 1, 63, 0})) + NothingMoreBits(blocks);
+}
+
+std::string ProgressiveGrey(int width, int height, int scans) {
+    const long blocks = static_cast<long>((width + 7) / 8) * ((height + 7) / 8);
+    std::string jpeg = GreyProgressiveHead(width, height);
+    jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + Levels(blocks);
+    for (int s = 1; s < scans; ++s)
+        jpeg += NothingMore(blocks);
     return jpeg + Bytes({0xFF, 0xD9});
 }
 
-// Counts the JPEG pictures decoded while it lives: it stands in for the library's own handler,
-// which takes only one handler a type, and puts a new one back.
-class DecodeCounter {
-  public:
-    DecodeCounter() : handler_(new Counting) {
-        wxImage::RemoveHandler(wxImage::FindHandler(wxBITMAP_TYPE_JPEG)->GetName());
-        wxImage::AddHandler(handler_);
-    }
-    ~DecodeCounter() {
-        wxImage::RemoveHandler(handler_->GetName());
-        wxImage::AddHandler(new wxJPEGHandler);
-    }
-    long count() const { return handler_->decoded; }
+// A grey progressive 240 x 240 picture whose first scan has a restart marker halfway. Where
+// that marker is due stands the reserved marker with a length, as a segment holding the
+// restart marker, the rest of the scan and the hidden scans; the decoder drops the reserved
+// marker and reads on to the restart marker inside. Without the marker, the same scans in the
+// open.
+std::string HidingScans(int reserved, int hidden, bool inTheOpen) {
+    const long blocks = 30 * 30;
+    std::string jpeg = GreyProgressiveHead(240, 240) + Segment(0xDD, Bytes({450 >> 8, 450 & 0xFF}));
+    jpeg += Segment(0xDA, Bytes({1, 1, 0x00, 0, 0, 0})) + Levels(blocks / 2);
+    std::string inside = Bytes({0xFF, 0xD0}) + Levels(blocks / 2) + Segment(0xDD, Bytes({0, 0}));
+    for (int s = 0; s < hidden; ++s)
+        inside += NothingMore(blocks);
+    if (inTheOpen)
+        jpeg += inside;
+    else
+        jpeg += Segment(reserved, inside);
+    return jpeg + Bytes({0xFF, 0xD9});
+}
 
-  private:
-    struct Counting : wxJPEGHandler {
-        Counting() { m_name = L"counted JPEG"; }
-        bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override {
-            ++decoded;
-            return wxJPEGHandler::LoadFile(image, stream, verbose, index);
-        }
-        long decoded = 0;
-    };
-    Counting* handler_;
-};
+JpegLayout LayoutOf(const std::string& bytes, bool* starts = nullptr) {
+    JpegLayout layout;
+    const bool ok =
+        ReadJpegLayout(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &layout);
+    if (starts) *starts = ok;
+    return layout;
+}
 
-bool Size(const std::string& bytes, int* width, int* height) {
-    return JpegFrameSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), width,
-                         height);
+// The picture was refused as damaged, and the player read so once.
+void ExpectDamaged(const RecordingLog& log, const wxString& name, const wxImage& image) {
+    EXPECT_FALSE(image.IsOk());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0],
+              wxString::FromUTF8("Obraz '") + name + wxString::FromUTF8("' jest uszkodzony."));
 }
 
 } // namespace
 
-TEST(PictureFile, FrameSizeIsReadFromTheMarkers) {
-    const std::string app0 = Bytes({0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46});
-    const std::string sof2 =
-        Bytes({0xFF, 0xC2, 0x00, 0x0B, 8, 0x01, 0x0E, 0x00, 0xF0, 1, 1, 0x11, 0});
-    const std::string soi = Bytes({0xFF, 0xD8});
+// The program decodes JPEG itself, so that it can bound what the decoder reads: every picture
+// the window library's handler decoded has the same pixels, whatever its colours, sampling,
+// scans and restart markers, and a background's corner is the whole picture's.
+TEST(PictureFile, PixelsAreTheWindowLibrarys) {
+    TempDir dir;
+    const wxImage drawing = Drawing(67, 45);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(wxImage(drawing).SaveFile(out, wxBITMAP_TYPE_JPEG));
+    std::string saved(out.GetLength(), '\0');
+    out.CopyTo(&saved[0], saved.size());
     const struct {
         const char* what;
-        std::string bytes;
-        bool found;
-        int width, height;
+        std::string bytes; // or a picture of the data folder
+        const char* data;
     } cases[] = {
-        {"made by the library", SmallJpeg(37, 21), true, 37, 21},
-        {"a segment, fill bytes, then a progressive frame", soi + app0 + "\xff" + sof2, true, 240,
-         270},
-        {"no start of image", app0 + sof2, false, 0, 0},
-        {"a byte between segments", soi + app0 + "x" + sof2, false, 0, 0},
-        {"a scan before any frame", soi + Bytes({0xFF, 0xDA, 0x00, 0x02}) + sof2, false, 0, 0},
-        {"a segment running past the end", soi + Bytes({0xFF, 0xE0, 0x40, 0x00, 1}), false, 0, 0},
-        {"a frame header cut short", soi + sof2.substr(0, 7), false, 0, 0},
-        {"a frame header too short for its size", soi + Bytes({0xFF, 0xC0, 0x00, 0x05, 8, 1, 1}),
-         false, 0, 0},
-        {"nothing but the start", soi, false, 0, 0},
+        {"the library's encoder", saved, nullptr},
+        {"grey", Encoded(drawing, {JCS_GRAYSCALE}), nullptr},
+        {"4:4:4", Encoded(drawing, {JCS_YCbCr, 0x11}), nullptr},
+        {"4:2:2", Encoded(drawing, {JCS_YCbCr, 0x21}), nullptr},
+        {"4:4:0", Encoded(drawing, {JCS_YCbCr, 0x12}), nullptr},
+        {"4:2:0, progressive, restart markers", Encoded(drawing, {JCS_YCbCr, 0x22, true, 1}),
+         nullptr},
+        {"grey, progressive", Encoded(drawing, {JCS_GRAYSCALE, 0x11, true}), nullptr},
+        {"CMYK", Encoded(drawing, {JCS_CMYK, 0x11}), nullptr},
+        {"CMYK, restart markers", Encoded(drawing, {JCS_CMYK, 0x11, false, 2}), nullptr},
+        {"YCCK, progressive", Encoded(drawing, {JCS_YCCK, 0x22, true}), nullptr},
+        {"a background", "", "tlo/tlo1.JPG"},
+        {"a button", "", "graf/btn3go.JPG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        int width = 0, height = 0;
-        EXPECT_EQ(Size(c.bytes, &width, &height), c.found);
-        if (c.found) {
-            EXPECT_EQ(width, c.width);
-            EXPECT_EQ(height, c.height);
-        }
+        wxString name = wxString::FromUTF8(dir.File("obraz.jpg").c_str());
+        if (c.data)
+            name = DevicePathToWx((std::string(kInstallPrefix) + c.data).c_str());
+        else
+            WriteFile(dir.File("obraz.jpg"), c.bytes);
+        RecordingLog log;
+        const wxImage theirs(name, wxBITMAP_TYPE_JPEG);
+        ASSERT_TRUE(theirs.IsOk());
+        wxImage ours;
+        ASSERT_TRUE(LoadJpegPicture(name, &ours));
+        ASSERT_EQ(ours.GetSize(), theirs.GetSize());
+        EXPECT_EQ(std::memcmp(ours.GetData(), theirs.GetData(),
+                              static_cast<size_t>(ours.GetWidth()) * ours.GetHeight() * 3),
+                  0);
+        // Rows in the middle of a row of blocks, with more rows below.
+        const wxSize corner(std::min(40, theirs.GetWidth()), std::min(21, theirs.GetHeight()));
+        wxImage kept;
+        ASSERT_TRUE(LoadJpegCorner(name, corner.x, corner.y, &kept));
+        const wxImage theirCorner = theirs.GetSubImage(wxRect(wxPoint(0, 0), corner));
+        ASSERT_EQ(kept.GetSize(), corner);
+        EXPECT_EQ(std::memcmp(kept.GetData(), theirCorner.GetData(),
+                              static_cast<size_t>(corner.x) * corner.y * 3),
+                  0);
+        EXPECT_TRUE(log.errors.empty());
+    }
+}
+
+// The walk before decoding: the markers must run whole, one segment or scan after another, to
+// the end marker; a reserved marker anywhere ends it.
+TEST(PictureFile, MarkersRunWholeToTheEndMarker) {
+    // 100 x 50 pixels, three components sampled 2 x 2, 1 x 1 and 1 x 1.
+    const std::string frame =
+        Segment(0xC0, Bytes({8, 0, 50, 0, 100, 3, 1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0}));
+    const std::string app0 = Bytes({0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46});
+    const std::string scan = Segment(0xDA, Bytes({1, 1, 0, 0, 63, 0}));
+    const std::string table =
+        Segment(0xC4, Bytes({0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Coded data holding a stuffed 0xFF, fill bytes before one, and a restart marker.
+    const std::string data = Bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xFF, 0x00, 0xFF, 0xD3, 0x56});
+    const std::string soi = Bytes({0xFF, 0xD8});
+    const std::string eoi = Bytes({0xFF, 0xD9});
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool starts;
+        long scans;
+        bool whole, reserved;
+    } cases[] = {
+        {"three scans",
+         soi + app0 + "\xff" + frame + scan + data + table + scan + data + scan + data + eoi, true,
+         3, true, false},
+        {"bytes after the end", soi + frame + scan + data + eoi + "\x01\x02", true, 1, true, false},
+        {"made by the library", SmallJpeg(37, 21), true, 1, true, false},
+        {"no end", soi + frame + scan + data, true, 1, false, false},
+        {"cut inside a fill", soi + frame + scan + data + "\xff", true, 1, false, false},
+        {"cut between scans, at a segment", soi + frame + scan + data + table, true, 1, false,
+         false},
+        {"no scan", soi + frame + eoi, true, 0, false, false},
+        {"a byte between segments", soi + app0 + "x" + frame + scan + data + eoi, true, 0, false,
+         false},
+        {"a segment running past the end", soi + Bytes({0xFF, 0xE0, 0x40, 0x00, 1}), true, 0, false,
+         false},
+        {"a reserved marker between segments",
+         soi + frame + Segment(0x02, "ab") + scan + data + eoi, true, 0, false, true},
+        {"a reserved marker in a scan's data",
+         soi + frame + scan + data + Segment(0xBF, "ab") + eoi, true, 1, false, true},
+        {"no start of image", app0 + frame + scan + data + eoi, false, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool starts = false;
+        const JpegLayout layout = LayoutOf(c.bytes, &starts);
+        EXPECT_EQ(starts, c.starts);
+        EXPECT_EQ(layout.scans, c.scans);
+        EXPECT_EQ(layout.whole, c.whole);
+        EXPECT_EQ(layout.reserved, c.reserved);
     }
 }
 
@@ -324,10 +498,10 @@ TEST(PictureFile, FiftyMegapixelPhotoLoadsOnceForEveryWindow) {
 
 // A progressive picture's decoder goes through every block of a scan's components once per
 // scan, however few bytes the scan takes: an 8192 x 8192 picture of 434 KB with 3,000 scans
-// held the program for 16 s. Pictures of more than 32 scans, or whose scans take more than
-// 8 Mi blocks in all (8 scans of that picture), are damaged and refused before decoding; the
-// others are decoded whole.
-TEST(PictureFile, PicturesOfTooManyScansAreRefusedUndecoded) {
+// held the program for 16 s. The decoder stops a picture at its 33rd scan, or at the scan that
+// takes the blocks of them all past 2 Mi (2 scans of that picture), as damaged; the others are
+// decoded whole.
+TEST(PictureFile, PicturesOfTooManyScansAreRefused) {
     TempDir dir;
     const struct {
         int width, height, scans;
@@ -336,10 +510,10 @@ TEST(PictureFile, PicturesOfTooManyScansAreRefusedUndecoded) {
         {64, 64, 6, true},         // as common encoders write a grey picture
         {64, 64, 32, true},        // the most scans
         {64, 64, 33, false},       //
-        {2048, 4096, 32, true},    // the most scans of the most blocks: 32 x 256 Ki
-        {2048, 4096, 33, false},   //
-        {8192, 8192, 8, true},     // the most blocks in the fewest scans: 8 x 1 Mi
-        {8192, 8192, 9, false},    //
+        {2048, 2048, 32, true},    // the most scans of the most blocks: 32 x 64 Ki
+        {2048, 2056, 32, false},   // a row of blocks more
+        {8192, 8192, 2, true},     // the most blocks in the fewest scans: 2 x 1 Mi
+        {8192, 8192, 3, false},    //
         {8192, 8192, 3000, false}, // the picture that held the program for 16 s
     };
     for (const auto& c : cases) {
@@ -349,21 +523,58 @@ TEST(PictureFile, PicturesOfTooManyScansAreRefusedUndecoded) {
         WriteFile(path, ProgressiveGrey(c.width, c.height, c.scans));
         const wxString name = wxString::FromUTF8(path.c_str());
         RecordingLog log;
-        DecodeCounter decoder;
         wxImage image;
         EXPECT_EQ(LoadJpegPicture(name, &image), c.loads);
-        EXPECT_EQ(decoder.count(), c.loads ? 1 : 0);
         if (c.loads) {
             ASSERT_TRUE(image.IsOk());
             EXPECT_EQ(image.GetSize(), wxSize(c.width, c.height));
             EXPECT_EQ(image.GetRed(c.width - 1, c.height - 1), 68);
             EXPECT_TRUE(log.errors.empty());
         } else {
-            EXPECT_FALSE(image.IsOk());
-            ASSERT_EQ(log.errors.size(), 1u);
-            EXPECT_EQ(log.errors[0], wxString::FromUTF8("Obraz '") + name +
-                                         wxString::FromUTF8("' jest uszkodzony."));
+            ExpectDamaged(log, name, image);
         }
+    }
+}
+
+// Inside a scan with restart markers, the decoder drops a reserved marker where a restart
+// marker is due and reads on, whatever length follows it: a walk that took the marker for a
+// segment missed every scan packed in that "segment" (a 60 KB picture hiding 6,000 scans held
+// the program for 6 to 12 s). No picture holds a reserved marker: the walk stops at one, and the
+// picture is damaged whatever its scans. The same scans in the open are decoded as scans, within
+// the bound or refused past it.
+TEST(PictureFile, PicturesHidingScansBehindAReservedMarkerAreDamaged) {
+    TempDir dir;
+    const struct {
+        int marker, hidden;
+        bool loadsInTheOpen;
+    } cases[] = {
+        {0x02, 3, true},
+        {0xBF, 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hidden) + " scans behind marker " + std::to_string(c.marker));
+        const std::string path = dir.File("ukryty.jpg");
+        const wxString name = wxString::FromUTF8(path.c_str());
+        {
+            const std::string open = HidingScans(c.marker, c.hidden, true);
+            EXPECT_EQ(LayoutOf(open).scans, 1 + c.hidden);
+            WriteFile(path, open);
+            wxLogNull quiet;
+            wxImage image;
+            EXPECT_EQ(LoadJpegPicture(name, &image), c.loadsInTheOpen);
+            if (c.loadsInTheOpen) {
+                EXPECT_EQ(image.GetRed(239, 239), 68);
+            }
+        }
+        const std::string hiding = HidingScans(c.marker, c.hidden, false);
+        const JpegLayout layout = LayoutOf(hiding);
+        EXPECT_TRUE(layout.reserved);
+        EXPECT_FALSE(layout.whole);
+        WriteFile(path, hiding);
+        RecordingLog log;
+        wxImage image;
+        EXPECT_FALSE(LoadJpegPicture(name, &image));
+        ExpectDamaged(log, name, image);
     }
 }
 
@@ -418,53 +629,11 @@ TEST(PictureFile, PicturesWhoseKeptBlocksPassTheBoundAreRefusedUndecoded) {
     }
 }
 
-// The blocks a scan takes follow the components' sampling, as the decoder's do: a scan of one
-// component goes through that component's blocks, a scan of several through whole units.
-TEST(PictureFile, LayoutCountsTheScansBlocksAndTheirEnd) {
-    // 100 x 50 pixels, three components sampled 2 x 2, 1 x 1 and 1 x 1.
-    const std::string frame =
-        Segment(0xC0, Bytes({8, 0, 50, 0, 100, 3, 1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0}));
-    const std::string all = Segment(0xDA, Bytes({3, 1, 0, 2, 0, 3, 0, 0, 63, 0}));
-    const std::string first = Segment(0xDA, Bytes({1, 1, 0, 0, 63, 0}));
-    const std::string second = Segment(0xDA, Bytes({1, 2, 0, 0, 63, 0}));
-    const std::string stranger = Segment(0xDA, Bytes({1, 9, 0, 0, 63, 0}));
-    // Coded data holding a stuffed 0xFF, fill bytes before one, and a restart marker.
-    const std::string data = Bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xFF, 0x00, 0xFF, 0xD3, 0x56});
-    const std::string soi = Bytes({0xFF, 0xD8});
-    const std::string eoi = Bytes({0xFF, 0xD9});
-    const struct {
-        const char* what;
-        std::string bytes;
-        long scans;
-        long long blocks;
-        bool whole;
-    } cases[] = {
-        // 7 x 4 units of 6 blocks; 13 x 7 blocks; 7 x 4 blocks.
-        {"three scans", soi + frame + all + data + first + data + second + eoi, 3, 168 + 91 + 28,
-         true},
-        {"bytes after the end", soi + frame + first + data + eoi + "\x01\x02", 1, 91, true},
-        {"no end", soi + frame + first + data, 1, 91, false},
-        {"cut inside a fill", soi + frame + first + data + "\xff", 1, 91, false},
-        {"no scan", soi + frame + eoi, 0, 0, false},
-        {"a component not in the frame", soi + frame + stranger + data + eoi, 0, 0, false},
-        {"a second frame", soi + frame + first + data + frame + second + eoi, 1, 91, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        JpegLayout layout;
-        ASSERT_TRUE(ReadJpegLayout(reinterpret_cast<const unsigned char*>(c.bytes.data()),
-                                   c.bytes.size(), &layout));
-        EXPECT_EQ(layout.width, 100);
-        EXPECT_EQ(layout.height, 50);
-        EXPECT_EQ(layout.scans, c.scans);
-        EXPECT_EQ(layout.scanBlocks, c.blocks);
-        EXPECT_EQ(layout.whole, c.whole);
-    }
-}
-
 // A picture cut short was decoded as far as it went, the rest grey: it is damaged, like any
-// other, whether it lost its last bytes, all but its first 300 or only its end marker. Bytes
-// after the end marker are no part of the picture.
+// other, whether it lost its last bytes, all but its first 300, only its end marker, or all
+// after a scan or a segment between scans, and so is one whose scan stops short of its blocks
+// before the end marker. Bytes after the end marker are no part of the picture, and bytes
+// between a scan and the next marker are no damage.
 TEST(PictureFile, PictureCutShortIsDamaged) {
     TempDir dir;
     wxImage drawn(120, 90);
@@ -476,6 +645,12 @@ TEST(PictureFile, PictureCutShortIsDamaged) {
     out.CopyTo(&whole[0], whole.size());
     ASSERT_GT(whole.size(), 400u);
     const std::string progressive = ProgressiveGrey(64, 64, 6);
+    // Progressive as libjpeg writes it: Huffman tables between the scans.
+    const std::string tables = Encoded(Drawing(120, 90), {JCS_YCbCr, 0x22, true});
+    const size_t between = tables.find("\xff\xc4", tables.find("\xff\xda"));
+    ASSERT_NE(between, std::string::npos);
+    const size_t after = between + 2 + (static_cast<unsigned char>(tables[between + 2]) << 8) +
+                         static_cast<unsigned char>(tables[between + 3]);
     const struct {
         const char* what;
         std::string bytes;
@@ -483,11 +658,17 @@ TEST(PictureFile, PictureCutShortIsDamaged) {
     } cases[] = {
         {"whole", whole, true},
         {"with bytes after its end", whole + "PELMORA", true},
+        // As some cameras pad their pictures: the decoder warns of the bytes and skips them.
+        {"with bytes after its scan", whole.substr(0, whole.size() - 2) + "PELMORA\xff\xd9", true},
         {"without its last 30 bytes", whole.substr(0, whole.size() - 30), false},
         {"cut to 300 bytes", whole.substr(0, 300), false},
         {"without its end marker", whole.substr(0, whole.size() - 2), false},
         {"progressive, without its last scan's end", progressive.substr(0, progressive.size() - 3),
          false},
+        {"progressive, cut after a scan", tables.substr(0, between), false},
+        {"progressive, cut after a table between scans", tables.substr(0, after), false},
+        {"a scan stopping short, then the end marker",
+         whole.substr(0, whole.size() - 30) + "\xff\xd9", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -501,10 +682,7 @@ TEST(PictureFile, PictureCutShortIsDamaged) {
             EXPECT_NEAR(image.GetRed(100, 80), 240, 8);
             EXPECT_TRUE(log.errors.empty());
         } else {
-            EXPECT_FALSE(image.IsOk());
-            ASSERT_EQ(log.errors.size(), 1u);
-            EXPECT_EQ(log.errors[0], wxString::FromUTF8("Obraz '") + name +
-                                         wxString::FromUTF8("' jest uszkodzony."));
+            ExpectDamaged(log, name, image);
         }
     }
 }
