@@ -188,7 +188,9 @@ void Progress(j_common_ptr common) {
     if (!d->severalScans) return;
     d->scanBlocks += static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan *
                      cinfo->blocks_in_MCU;
-    if (d->scanBlocks > kMaxJpegScanBlocks) Refuse(common, Refusal::kDamaged);
+    // Within the scan bound only a picture of many pixels gets here: a real progressive photo
+    // too large to decode in time, and the player is told its size.
+    if (d->scanBlocks > kMaxJpegScanBlocks) Refuse(common, Refusal::kTooLarge);
 }
 
 // Adobe's CMYK as the window library turns it into RGB, so that such a picture looks as it

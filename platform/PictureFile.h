@@ -25,7 +25,9 @@ constexpr size_t kMaxPictureBytes = 64 * 1024 * 1024;
 // any block" of 1 Mi blocks takes about a hundred bytes and 6 to 30 ms in release), and a block
 // whose every coefficient is given, after a restart marker of its own, takes 18 bytes and up to
 // a microsecond: a file within kMaxPictureBytes holds 3.7 Mi such blocks. Both bounds are kept
-// by the decoder itself as it starts each scan, whatever a walk of the markers saw. Within them
+// by the decoder itself as it starts each scan, whatever a walk of the markers saw: past the
+// scans the picture is damaged, past the blocks too large (only a picture of many pixels gets
+// there within 32 scans). Within them
 // the worst picture measured (an 8192 x 8192 grey background of 2 such scans) took 1.4 to 1.8 s
 // of CPU in release on a loaded machine and peaked at 200 MB (bench/PictureBench.cpp). Common
 // encoders write 6 to 18 scans, and the scans of their progressive colour pictures take about

@@ -215,6 +215,15 @@ void ExpectDamaged(const RecordingLog& log, const wxString& name, const wxImage&
               wxString::FromUTF8("Obraz '") + name + wxString::FromUTF8("' jest uszkodzony."));
 }
 
+// The picture was refused for its size, which the player read once.
+void ExpectTooLarge(const RecordingLog& log, const wxString& name, int width, int height) {
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0],
+              wxString::FromUTF8("Obraz '") + name +
+                  wxString::Format(wxString::FromUTF8("' jest za duży (%d x %d pikseli)."), width,
+                                   height));
+}
+
 } // namespace
 
 // The program decodes JPEG itself, so that it can bound what the decoder reads: every picture
@@ -498,23 +507,25 @@ TEST(PictureFile, FiftyMegapixelPhotoLoadsOnceForEveryWindow) {
 
 // A progressive picture's decoder goes through every block of a scan's components once per
 // scan, however few bytes the scan takes: an 8192 x 8192 picture of 434 KB with 3,000 scans
-// held the program for 16 s. The decoder stops a picture at its 33rd scan, or at the scan that
-// takes the blocks of them all past 2 Mi (2 scans of that picture), as damaged; the others are
-// decoded whole.
+// held the program for 16 s. The decoder stops a picture at its 33rd scan as damaged, and at
+// the scan that takes the blocks of them all past 2 Mi (2 scans of that picture) as too large:
+// within 32 scans only a progressive photo of too many pixels to decode in time gets there. The
+// others are decoded whole.
 TEST(PictureFile, PicturesOfTooManyScansAreRefused) {
     TempDir dir;
+    enum Outcome { kLoads, kDamaged, kTooLarge };
     const struct {
         int width, height, scans;
-        bool loads;
+        Outcome outcome;
     } cases[] = {
-        {64, 64, 6, true},         // as common encoders write a grey picture
-        {64, 64, 32, true},        // the most scans
-        {64, 64, 33, false},       //
-        {2048, 2048, 32, true},    // the most scans of the most blocks: 32 x 64 Ki
-        {2048, 2056, 32, false},   // a row of blocks more
-        {8192, 8192, 2, true},     // the most blocks in the fewest scans: 2 x 1 Mi
-        {8192, 8192, 3, false},    //
-        {8192, 8192, 3000, false}, // the picture that held the program for 16 s
+        {64, 64, 6, kLoads},           // as common encoders write a grey picture
+        {64, 64, 32, kLoads},          // the most scans
+        {64, 64, 33, kDamaged},        //
+        {2048, 2048, 32, kLoads},      // the most scans of the most blocks: 32 x 64 Ki
+        {2048, 2056, 32, kTooLarge},   // a row of blocks more
+        {8192, 8192, 2, kLoads},       // the most blocks in the fewest scans: 2 x 1 Mi
+        {8192, 8192, 3, kTooLarge},    //
+        {8192, 8192, 3000, kTooLarge}, // the picture that held the program for 16 s
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
@@ -524,14 +535,17 @@ TEST(PictureFile, PicturesOfTooManyScansAreRefused) {
         const wxString name = wxString::FromUTF8(path.c_str());
         RecordingLog log;
         wxImage image;
-        EXPECT_EQ(LoadJpegPicture(name, &image), c.loads);
-        if (c.loads) {
+        EXPECT_EQ(LoadJpegPicture(name, &image), c.outcome == kLoads);
+        if (c.outcome == kLoads) {
             ASSERT_TRUE(image.IsOk());
             EXPECT_EQ(image.GetSize(), wxSize(c.width, c.height));
             EXPECT_EQ(image.GetRed(c.width - 1, c.height - 1), 68);
             EXPECT_TRUE(log.errors.empty());
-        } else {
+        } else if (c.outcome == kDamaged) {
             ExpectDamaged(log, name, image);
+        } else {
+            EXPECT_FALSE(image.IsOk());
+            ExpectTooLarge(log, name, c.width, c.height);
         }
     }
 }
@@ -619,13 +633,7 @@ TEST(PictureFile, PicturesWhoseKeptBlocksPassTheBoundAreRefusedUndecoded) {
         EXPECT_FALSE(LoadJpegPicture(name, &image));
         // The coded data is no picture: what is not refused for its size is decoded and fails.
         EXPECT_EQ(decoder.count(), c.tooLarge ? 0 : 1);
-        if (c.tooLarge) {
-            ASSERT_EQ(log.errors.size(), 1u);
-            EXPECT_EQ(log.errors[0],
-                      wxString::FromUTF8("Obraz '") + name +
-                          wxString::Format(wxString::FromUTF8("' jest za duży (%d x %d pikseli)."),
-                                           c.width, c.height));
-        }
+        if (c.tooLarge) ExpectTooLarge(log, name, c.width, c.height);
     }
 }
 
@@ -715,11 +723,7 @@ TEST(PictureFile, PicturesLargerThanTheWindowAreRefusedButBackgrounds) {
             EXPECT_EQ(picture->GetSize(), wxSize(240, 270));
             EXPECT_TRUE(log.errors.empty());
         } else {
-            ASSERT_EQ(log.errors.size(), 1u);
-            EXPECT_EQ(log.errors[0],
-                      wxString::FromUTF8("Obraz '") + wxString::FromUTF8(path.c_str()) +
-                          wxString::Format(wxString::FromUTF8("' jest za duży (%d x %d pikseli)."),
-                                           c.width, c.height));
+            ExpectTooLarge(log, wxString::FromUTF8(path.c_str()), c.width, c.height);
         }
     }
 }
