@@ -9,7 +9,7 @@ mode=${1:-play}
 # wx3.2-i18n holds the Polish texts of the window library's boxes; the tests make Polish
 # locales of their own from the locales sources.
 packages=(cmake make g++ libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wpolish libx11-dev weston wx3.2-i18n locales)
+          xvfb xauth fonts-dejavu-core wpolish libx11-dev weston wx3.2-i18n locales openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,5 +30,16 @@ std::vector<XWindowId> TopLevelsTitled(XDisplay* display, const std::string& tit
 int StackingPlace(XDisplay* display, XWindowId topLevel);
 // Whether a window (without a window manager: a top-level one) is a dialog by its window type.
 bool IsDialogWindow(XDisplay* display, XWindowId w);
+// The top-level window (a frame under a window manager) that holds the keyboard focus; 0 when
+// none does.
+XWindowId FocusedTopLevel(XDisplay* display);
+// Whether a window manager has announced itself on the display.
+bool WindowManagerRunning(XDisplay* display);
+// Where the client area of this title's window begins on the screen, the window manager's
+// frame left out; false when no shown window has the title.
+bool ClientOrigin(XDisplay* display, const std::string& title, int* x, int* y);
+// The colours (0xRRGGBB) of a rectangle of the screen, row by row, as the server shows it;
+// empty when the rectangle cannot be read.
+std::vector<unsigned long> ScreenPixels(XDisplay* display, int x, int y, int width, int height);
 // Asks a window to close, as a window manager's close box does.
 void AskToClose(XDisplay* display, XWindowId w);
