@@ -148,10 +148,14 @@ void AskToClose(XDisplay* display, XWindowId w) {
     XSync(display, False);
 }
 
-int StackingPlace(XDisplay* display, XWindowId topLevel) {
+std::vector<int> StackingPlaces(XDisplay* display, const std::vector<XWindowId>& topLevels) {
     const std::vector<XWindowId> all = ViewableTopLevels(display);
-    const auto at = std::find(all.begin(), all.end(), topLevel);
-    return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+    std::vector<int> places;
+    for (XWindowId w : topLevels) {
+        const auto at = std::find(all.begin(), all.end(), w);
+        places.push_back(at == all.end() ? -1 : static_cast<int>(at - all.begin()));
+    }
+    return places;
 }
 
 XWindowId FocusedTopLevel(XDisplay* display) {
