@@ -36,7 +36,9 @@ case "$mode" in
   test)
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_BENCH=OFF >/dev/null
     cmake --build build-asan -j "$jobs"
-    xvfb-run -a -s "-screen 0 1024x768x24" \
+    # -noreset: the server must not reset when its last client leaves; a test program that
+    # connects during a reset is dropped and finds no display.
+    xvfb-run -a -s "-noreset -screen 0 1024x768x24" \
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     ;;
   *)
