@@ -254,7 +254,7 @@ TEST_F(AppTest, KeyboardShowsWhileAnEditableNameFieldHasTheFocus) {
 // The real program as a person starts it, on a desktop with a window manager and on one without,
 // given keys as the server's own keyboard gives them. A player pressing Return to begin, or
 // Space by chance, as the start window opens must not lose the program; what is typed goes to
-// seat 1's name, and only the close box ends the program.
+// the first person's name, and only the close box ends the program.
 TEST(StartWindowKeys, ReturnAndSpaceAsTheWindowOpensGoToTheFirstName) {
     ASSERT_TRUE(std::filesystem::exists(Program())) << "build the program first: " << Program();
     // A change of the name field larger than its blinking text cursor.
@@ -278,26 +278,37 @@ TEST(StartWindowKeys, ReturnAndSpaceAsTheWindowOpensGoToTheFirstName) {
         if (shown.size() == 1 &&
             WaitUntil([&] { return FocusedTopLevel(screen.display()) == shown[0]; }) &&
             ClientOrigin(screen.display(), "Tobrel's Pelmora PL", &x, &y)) {
-            // Seat 1's name field lies at (60, 10) in the client area, 160 x 40.
-            auto name = [&] { return ScreenPixels(screen.display(), x + 60, y + 10, 160, 40); };
-            const std::vector<unsigned long> before = name();
-            ASSERT_FALSE(before.empty());
+            // Seat k's name field lies at (60, 10 + 50 (k - 1)) in the client area, 160 x 40.
+            auto name = [&](int seat) {
+                return ScreenPixels(screen.display(), x + 60, y + 10 + 50 * (seat - 1), 160, 40);
+            };
+            auto changed = [&](int seat, const std::vector<unsigned long>& before) {
+                const std::vector<unsigned long> now = name(seat);
+                int count = 0;
+                for (size_t i = 0; i < now.size() && i < before.size(); ++i)
+                    count += now[i] != before[i];
+                return count > kMoreThanTheCursor;
+            };
+            const std::vector<unsigned long> first = name(1);
+            ASSERT_FALSE(first.empty());
             ASSERT_TRUE(screen.PressKey("Return")) << "the server takes no input of the test's";
             ASSERT_TRUE(screen.PressKey("space"));
             ASSERT_TRUE(screen.PressKey("q"));
             // The keys are handled in order: the name changes only once Return has been handled,
             // and a key that closed the window ends the copy first.
-            auto typed = [&] {
-                const std::vector<unsigned long> now = name();
-                int changed = 0;
-                for (size_t i = 0; i < now.size() && i < before.size(); ++i)
-                    changed += now[i] != before[i];
-                return changed > kMoreThanTheCursor;
-            };
-            WaitUntil([&] { return copy->ended || typed(); });
+            WaitUntil([&] { return copy->ended || changed(1, first); });
             EXPECT_FALSE(copy->ended) << "a key ended the program (status " << copy->status << ")";
-            EXPECT_TRUE(copy->ended || typed()) << "seat 1's name did not take the keys";
+            EXPECT_TRUE(copy->ended || changed(1, first)) << "seat 1's name did not take the keys";
             EXPECT_EQ(screen.StartWindows().size(), 1u);
+            // Seat 1 given to a computer (its picture at (10, 10), 40 x 40): its name takes no
+            // more typing, and the keys go to seat 2's.
+            if (!copy->ended) {
+                const std::vector<unsigned long> second = name(2);
+                ASSERT_TRUE(screen.Click(x + 30, y + 30));
+                ASSERT_TRUE(screen.PressKey("q"));
+                EXPECT_TRUE(WaitUntil([&] { return changed(2, second); }))
+                    << "seat 2's name did not take the keys";
+            }
             // The close box at (220, 0), 20 x 20, still ends the program when it is clicked.
             if (!copy->ended) {
                 ASSERT_TRUE(screen.Click(x + 230, y + 10));
