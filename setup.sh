@@ -8,9 +8,10 @@ mode=${1:-play}
 
 # wx3.2-i18n holds the Polish texts of the window library's boxes; the tests make Polish
 # locales of their own from the locales sources. libjpeg-dev is the decoder the pictures are
-# read with (libjpeg-turbo, the one under the window library's own handler).
+# read with (libjpeg-turbo, the one under the window library's own handler); some start window
+# tests run under openbox.
 packages=(cmake make g++ libwxgtk3.2-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wpolish libx11-dev weston wx3.2-i18n locales)
+          xvfb xauth fonts-dejavu-core wpolish libx11-dev weston wx3.2-i18n locales openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -37,7 +38,9 @@ case "$mode" in
   test)
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMORA_SANITIZE=ON -DPELMORA_BENCH=OFF >/dev/null
     cmake --build build-asan -j "$jobs"
-    xvfb-run -a -s "-screen 0 1024x768x24" \
+    # -noreset: the server must not reset when its last client leaves; a test program that
+    # connects during a reset is dropped and finds no display.
+    xvfb-run -a -s "-noreset -screen 0 1024x768x24" \
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     ;;
   *)

@@ -126,6 +126,8 @@ void StMenu::OnOk(wxCommandEvent&) {
     for (TextWithKeyboard* field : m_nameField)
         field->Show();
     m_optionsPanel->Hide();
+    // The field that had the keyboard went with the seat page: the seats take it back.
+    FocusFirstName();
     SaveConfig();
     Thaw();
 }

@@ -11,8 +11,10 @@
 #include "window/GraFrame.h"
 #include "window/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include <wx/app.h>
@@ -100,6 +102,13 @@ void StMenu::ZmienTypGracza(int32_t seat) {
         break;
     }
     m_startButton->Enable(m_playerCount != 0);
+    // A field that had the keyboard and takes no typing now would keep it, and every key
+    // pressed would go nowhere; a seat that became a person's takes it when nothing has it.
+    wxWindow* focus = FindFocus();
+    const bool typing =
+        std::any_of(std::begin(m_nameField), std::end(m_nameField),
+                    [focus](TextWithKeyboard* name) { return name == focus && name->IsEnabled(); });
+    if (!typing) FocusFirstName();
     field->Refresh(true);
     m_typeButton[seat - 1]->SetBitmapLabel(*m_typeBitmap[type]);
     m_typeButton[seat - 1]->Refresh();

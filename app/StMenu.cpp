@@ -4,6 +4,7 @@
 #include "app/ProgramData.h"
 #include "app/TextWithKeyboard.h"
 #include "platform/Paths.h"
+#include "window/PictureButton.h"
 #include "window/Pictures.h"
 
 #include <algorithm>
@@ -85,8 +86,7 @@ wxBitmapButton* StMenu::MakeButton(wxWindow* parent, int id, const char* picture
     char* path = GrafPath(picture);
     m_scratch = LoadPictureFile(path);
     std::free(path);
-    auto* button = new wxBitmapButton(parent, id, *m_scratch, wxPoint(x, y), wxSize(w, h),
-                                      wxBU_AUTODRAW | wxBORDER_NONE, wxDefaultValidator, L"button");
+    auto* button = new PictureButton(parent, id, *m_scratch, wxPoint(x, y), wxSize(w, h));
     DeleteAndClear(m_scratch);
     return button;
 }
@@ -175,6 +175,7 @@ StMenu::StMenu(const wxString& title, const wxPoint& pos, const wxSize& size, lo
 
     m_startButton->Enable(m_playerCount != 0);
     confirm->SetValue(potwierdzanieRuchuKomputera != 0);
+    FocusFirstName();
     m_noPaint = 0;
 
     SetMenuBar(new wxMenuBar(wxMB_DOCKABLE));
@@ -232,6 +233,15 @@ void StMenu::DrawBackground(wxDC& dc) {
         dc.DrawRectangle(0, 0, kClientWidth, kClientHeight);
     }
     dc.DestroyClippingRegion();
+}
+
+void StMenu::FocusFirstName() {
+    // The keyboard serves the names only; without a person's seat it serves nothing.
+    for (TextWithKeyboard* field : m_nameField)
+        if (field->IsShown() && field->IsEnabled()) {
+            field->SetFocus();
+            return;
+        }
 }
 
 void StMenu::OnZamknij(wxCommandEvent&) {

@@ -111,6 +111,8 @@ class StMenu : public wxFrame {
     void OnKolorAktywnego(wxCommandEvent& event);
     void OnPotwierdzanie(wxCommandEvent& event);
     void OnPomoc(wxCommandEvent& event);
+    // Gives the keyboard to the first name field that takes typing, if any.
+    void FocusFirstName();
 
   private:
     wxBitmapButton* MakeButton(wxWindow* parent, int id, const char* picture, int x, int y, int w,

@@ -4,6 +4,7 @@
 #include "computer/Search.h"
 #include "game/Board.h"
 #include "rules/GameTexts.h"
+#include "window/PictureButton.h"
 #include "window/Pictures.h"
 #include "window/WindowDrawing.h"
 
@@ -31,20 +32,6 @@ void FreeText(char*& text) {
     std::free(text);
     text = nullptr;
 }
-
-// The game's buttons are pressed with the stylus only. A button that kept the keyboard focus
-// after a click would let Space or Enter press it again in the middle of a drag.
-class PictureButton : public wxBitmapButton {
-  public:
-    PictureButton(wxWindow* parent, int id, const wxBitmap& picture, const wxPoint& pos,
-                  const wxSize& size)
-        : wxBitmapButton(parent, id, picture, pos, size, wxBU_AUTODRAW | wxBORDER_NONE,
-                         wxDefaultValidator, L"button") {
-        SetCanFocus(false);
-    }
-    bool AcceptsFocus() const override { return false; }
-    bool AcceptsFocusFromKeyboard() const override { return false; }
-};
 
 // The colour the window system fills the window with before the window's first paint: the
 // game's own drawing, averaged. The toolkit leaves a new window black until its first frame,

@@ -38,8 +38,6 @@ class RaiseTest : public AppTest {
         return found.size() == 1 ? found[0] : 0;
     }
 
-    static int Place(XWindowId w) { return StackingPlace(ToolkitXDisplay(), w); }
-
     wxFrame* cover_ = nullptr;
 };
 
@@ -68,18 +66,22 @@ TEST_F(RaiseTest, RaiseBringsTheStartWindowAndTheOpenHelpWindowForward) {
     ASSERT_NE(helpWindow, 0u);
     ASSERT_NE(cover, 0u);
     cover_->Raise();
+    // Places from the lowest, of the start window, the help window and the cover.
+    std::vector<int> seen;
+    auto look = [&] {
+        return seen = StackingPlaces(ToolkitXDisplay(), {start, helpWindow, cover});
+    };
     ASSERT_TRUE(WaitUntil([&] {
-        return Place(cover) > Place(start) && Place(cover) > Place(helpWindow);
+        look();
+        return seen[2] > seen[0] && seen[2] > seen[1];
     })) << "the cover never came above the program's windows";
 
     RaiseProgramWindow();
     // Raised in order, the help window last: the stacking the server ends with. A raise that
     // never comes leaves the wait at its bound.
-    WaitUntil([&] {
-        return Place(start) > Place(cover) && Place(helpWindow) > Place(cover) &&
-               Place(helpWindow) > Place(start);
-    });
-    EXPECT_GT(Place(start), Place(cover));
-    EXPECT_GT(Place(helpWindow), Place(cover));
-    EXPECT_GT(Place(helpWindow), Place(start));
+    EXPECT_TRUE(WaitUntil([&] {
+        look();
+        return seen[2] >= 0 && seen[0] > seen[2] && seen[1] > seen[0];
+    })) << "places from the lowest: start "
+        << seen[0] << ", help " << seen[1] << ", cover " << seen[2];
 }

@@ -105,11 +105,33 @@ OwnDisplay::OwnDisplay() {
 }
 
 OwnDisplay::~OwnDisplay() {
+    if (windowManager_ > 0) {
+        kill(windowManager_, SIGTERM);
+        waitpid(windowManager_, nullptr, 0);
+    }
     if (display_) CloseXDisplay(display_);
     if (server_ > 0) {
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);
     }
+}
+
+bool OwnDisplay::StartWindowManager() {
+    if (!display_) return false;
+    windowManager_ = fork();
+    if (windowManager_ == 0) {
+        setenv("DISPLAY", name_.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (windowManager_ < 0) return false;
+    bool ended = false;
+    WaitUntil([&] {
+        ended = ended || waitpid(windowManager_, nullptr, WNOHANG) == windowManager_;
+        return ended || WindowManagerRunning(display_);
+    });
+    if (ended) windowManager_ = -1;
+    return !ended && WindowManagerRunning(display_);
 }
 
 long OwnDisplay::Start(const RuntimeFolder& runtime, Copy* copy) const {

@@ -57,6 +57,10 @@ class OwnDisplay {
     XDisplay* display() const { return display_; }
     const std::string& name() const { return name_; }
 
+    // Starts a window manager (openbox) on the display and waits until it has taken over; false
+    // when none came. It ends with the display.
+    bool StartWindowManager();
+
     // Starts a copy of the program on this display, as the leader of its process group: its
     // process number, 0 or less when it did not start.
     long Start(const RuntimeFolder& runtime, Copy* copy) const;
@@ -76,6 +80,7 @@ class OwnDisplay {
 
   private:
     pid_t server_ = -1;
+    pid_t windowManager_ = -1;
     std::string name_;
     XDisplay* display_ = nullptr;
 };

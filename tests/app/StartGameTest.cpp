@@ -21,6 +21,17 @@ using namespace turnflow;
 
 namespace {
 
+// The pixels of the board's drawing that are black or nearly: a board drawn without its
+// pictures is black.
+int BlackBoardPixels() {
+    const wxImage board = buforPlanszy.ConvertToImage();
+    int black = 0;
+    for (int y = 0; y < board.GetHeight(); ++y)
+        for (int x = 0; x < board.GetWidth(); ++x)
+            black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
+    return black;
+}
+
 class StartGame : public AppTest {
   protected:
     void SetUp() override {
@@ -294,12 +305,7 @@ TEST_F(StartGame, BoardLookNotThereWholeInTheSettingsFallsBackToTheDefault) {
             EXPECT_FALSE(error.Contains(L"plansza")) << error;
         // What the board shows: every square its picture, every tile its own.
         graFrame->Redraw(true);
-        const wxImage board = buforPlanszy.ConvertToImage();
-        int black = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 240; ++x)
-                black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
-        EXPECT_LT(black, 240 * 240 / 10);
+        EXPECT_LT(BlackBoardPixels(), 240 * 240 / 10);
     }
 }
 
@@ -351,12 +357,7 @@ TEST_F(StartGame, BoardLookGoneSinceItWasCheckedFallsBackWithOneBox) {
             EXPECT_TRUE(graFrame->m_bmpSquares[k]->IsOk()) << k;
         // What the board shows: the default look's squares, where it was black.
         graFrame->Redraw(true);
-        const wxImage board = buforPlanszy.ConvertToImage();
-        int black = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 240; ++x)
-                black += board.GetRed(x, y) + board.GetGreen(x, y) + board.GetBlue(x, y) < 30;
-        EXPECT_LT(black, 240 * 240 / 10);
+        EXPECT_LT(BlackBoardPixels(), 240 * 240 / 10);
     }
 }
 

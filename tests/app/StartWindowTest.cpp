@@ -5,10 +5,14 @@
 #include "app/TextWithKeyboard.h"
 #include "platform/Platform.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/RealProgram.h"
+#include "tests/app/XStacking.h"
 #include "tests/support/WxTestMain.h"
 #include "window/Pictures.h"
 
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -245,4 +249,75 @@ TEST_F(AppTest, KeyboardShowsWhileAnEditableNameFieldHasTheFocus) {
     }
     field->SetEditable(true);
     SipShowIM(SIPF_OFF);
+}
+
+// The real program as a person starts it, on a desktop with a window manager and on one without,
+// given keys as the server's own keyboard gives them. A player pressing Return to begin, or
+// Space by chance, as the start window opens must not lose the program; what is typed goes to
+// the first person's name, and only the close box ends the program.
+TEST(StartWindowKeys, ReturnAndSpaceAsTheWindowOpensGoToTheFirstName) {
+    ASSERT_TRUE(std::filesystem::exists(Program())) << "build the program first: " << Program();
+    // A change of the name field larger than its blinking text cursor.
+    constexpr int kMoreThanTheCursor = 200;
+    for (const bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "openbox" : "no window manager");
+        OwnDisplay screen;
+        ASSERT_NE(screen.display(), nullptr) << "no X server of the test's own";
+        if (windowManager) {
+            ASSERT_TRUE(screen.StartWindowManager()) << "openbox did not start";
+        }
+        RuntimeFolder runtime;
+        Copy* copy = new Copy;
+        const long pid = screen.Start(runtime, copy);
+        ASSERT_GT(pid, 0);
+        screen.WaitForStartWindow(copy);
+        const std::vector<XWindowId> shown = screen.StartWindows();
+        EXPECT_EQ(shown.size(), 1u) << "the program did not come up";
+        int x = 0, y = 0;
+        // The keys go where the server sends them: to the window once it has the focus.
+        if (shown.size() == 1 &&
+            WaitUntil([&] { return FocusedTopLevel(screen.display()) == shown[0]; }) &&
+            ClientOrigin(screen.display(), "Tobrel's Pelmora PL", &x, &y)) {
+            // Seat k's name field lies at (60, 10 + 50 (k - 1)) in the client area, 160 x 40.
+            auto name = [&](int seat) {
+                return ScreenPixels(screen.display(), x + 60, y + 10 + 50 * (seat - 1), 160, 40);
+            };
+            auto changed = [&](int seat, const std::vector<unsigned long>& before) {
+                const std::vector<unsigned long> now = name(seat);
+                int count = 0;
+                for (size_t i = 0; i < now.size() && i < before.size(); ++i)
+                    count += now[i] != before[i];
+                return count > kMoreThanTheCursor;
+            };
+            const std::vector<unsigned long> first = name(1);
+            ASSERT_FALSE(first.empty());
+            ASSERT_TRUE(screen.PressKey("Return")) << "the server takes no input of the test's";
+            ASSERT_TRUE(screen.PressKey("space"));
+            ASSERT_TRUE(screen.PressKey("q"));
+            // The keys are handled in order: the name changes only once Return has been handled,
+            // and a key that closed the window ends the copy first.
+            WaitUntil([&] { return copy->ended || changed(1, first); });
+            EXPECT_FALSE(copy->ended) << "a key ended the program (status " << copy->status << ")";
+            EXPECT_TRUE(copy->ended || changed(1, first)) << "seat 1's name did not take the keys";
+            EXPECT_EQ(screen.StartWindows().size(), 1u);
+            // Seat 1 given to a computer (its picture at (10, 10), 40 x 40): its name takes no
+            // more typing, and the keys go to seat 2's.
+            if (!copy->ended) {
+                const std::vector<unsigned long> second = name(2);
+                ASSERT_TRUE(screen.Click(x + 30, y + 30));
+                ASSERT_TRUE(screen.PressKey("q"));
+                EXPECT_TRUE(WaitUntil([&] { return changed(2, second); }))
+                    << "seat 2's name did not take the keys";
+            }
+            // The close box at (220, 0), 20 x 20, still ends the program when it is clicked.
+            if (!copy->ended) {
+                ASSERT_TRUE(screen.Click(x + 230, y + 10));
+                EXPECT_TRUE(WaitUntil([&] { return copy->ended; }));
+                EXPECT_EQ(copy->status, 0);
+            }
+        } else {
+            ADD_FAILURE() << "the start window never took the keyboard";
+        }
+        EndCopy(copy, pid);
+    }
 }

@@ -148,8 +148,88 @@ void AskToClose(XDisplay* display, XWindowId w) {
     XSync(display, False);
 }
 
-int StackingPlace(XDisplay* display, XWindowId topLevel) {
+std::vector<int> StackingPlaces(XDisplay* display, const std::vector<XWindowId>& topLevels) {
     const std::vector<XWindowId> all = ViewableTopLevels(display);
-    const auto at = std::find(all.begin(), all.end(), topLevel);
-    return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+    std::vector<int> places;
+    for (XWindowId w : topLevels) {
+        const auto at = std::find(all.begin(), all.end(), w);
+        places.push_back(at == all.end() ? -1 : static_cast<int>(at - all.begin()));
+    }
+    return places;
+}
+
+XWindowId FocusedTopLevel(XDisplay* display) {
+    IgnoringGoneWindows ignoring(display);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const Window rootWindow = DefaultRootWindow(display);
+    // PointerRoot (1) and None (0) name no window.
+    if (focus == None || focus == PointerRoot || focus == rootWindow) return 0;
+    for (;;) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == rootWindow) return focus;
+        focus = parent;
+    }
+}
+
+bool WindowManagerRunning(XDisplay* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+namespace {
+
+// The window of the title itself, at most depth levels below w.
+Window Titled(Display* display, Window w, const std::string& title, int depth) {
+    char* name = nullptr;
+    const bool found = XFetchName(display, w, &name) && name && title == name;
+    if (name) XFree(name);
+    if (found) return w;
+    if (depth == 0) return None;
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, w, &root, &parent, &children, &count)) return None;
+    Window inner = None;
+    for (unsigned i = 0; i < count && inner == None; ++i)
+        inner = Titled(display, children[i], title, depth - 1);
+    if (children) XFree(children);
+    return inner;
+}
+
+} // namespace
+
+bool ClientOrigin(XDisplay* display, const std::string& title, int* x, int* y) {
+    const std::vector<XWindowId> shown = TopLevelsTitled(display, title);
+    if (shown.size() != 1) return false;
+    IgnoringGoneWindows ignoring(display);
+    const Window w = Titled(display, shown[0], title, 3);
+    Window child;
+    return w != None &&
+           XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, x, y, &child);
+}
+
+std::vector<unsigned long> ScreenPixels(XDisplay* display, int x, int y, int width, int height) {
+    std::vector<unsigned long> pixels;
+    XImage* grab =
+        XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!grab) return pixels;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(XGetPixel(grab, column, row) & 0xffffff);
+    XDestroyImage(grab);
+    return pixels;
 }

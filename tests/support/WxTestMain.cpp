@@ -26,6 +26,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/time.h>
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -51,7 +54,9 @@ class WxEnvironment : public ::testing::Environment {
 
     void SetUp() override {
         wxApp::SetInstance(new TestApp);
+        Display* held = HoldDisplay();
         started_ = wxEntryStart(argc_, argv_);
+        if (held) XCloseDisplay(held);
         ASSERT_TRUE(started_) << "no display: run the GUI tests under xvfb-run";
         wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler(AssertHandler);
@@ -67,6 +72,22 @@ class WxEnvironment : public ::testing::Environment {
     }
 
   private:
+    // An X server that xvfb-run starts resets itself whenever its last client leaves, and drops
+    // a client that connects during the reset: a test program started just then found no
+    // display, and gtest reported every test of it skipped. A connection of the test's own,
+    // made once the server takes one and held while the toolkit makes its own, keeps the server
+    // from resetting in between. None without an X display (the Wayland tests).
+    static Display* HoldDisplay() {
+        if (!std::getenv("DISPLAY")) return nullptr;
+        const wxLongLong bound = wxGetUTCTimeMillis() + 60000;
+        Display* held = XOpenDisplay(nullptr);
+        while (!held && wxGetUTCTimeMillis() < bound) {
+            wxMilliSleep(20);
+            held = XOpenDisplay(nullptr);
+        }
+        return held;
+    }
+
     int argc_;
     char** argv_;
     bool started_ = false;
