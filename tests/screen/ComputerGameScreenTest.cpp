@@ -5,7 +5,6 @@
 
 #include "tests/screen/ScreenGrab.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -82,46 +81,63 @@ TEST_F(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
     EXPECT_TRUE(ShowsAFullRedraw(graFrame, "the end of a game of computers"));
 }
 
-// The caption names the player whose rack is shown, "Gracz: Komputer IV", in every frame that the
-// display shows while the computers play: it is laid out and drawn with the window's drawing,
-// not only once the event loop runs again.
+// The caption names the player whose rack is shown ("Gracz: %s") in every frame that the
+// display shows while the computers play, from the first frame that shows the board on: it is
+// laid out and drawn with the window's drawing, not only once the event loop runs again, and
+// it is there before the first move, whoever is to make it.
 TEST_F(ComputerGameScreen, TheCaptionShowsItsTextInEveryFrame) {
+    struct Case {
+        const char* game;
+        std::vector<int> kinds;
+        int first;
+        const char* caption;
+        size_t searches; // at least
+    };
+    const Case cases[] = {
+        {"two computers, the first seat to move", {4, 4}, 0, "Gracz: Komputer IV", 4},
+        {"two computers, the second seat to move", {4, 4}, 1, "Gracz: Komputer IV", 4},
+        {"a person and a computer, the computer to move",
+         {turnflow::kPerson, 4},
+         1,
+         "Gracz: Ala",
+         1},
+    };
     struct Seen {
         std::string caption;
         wxImage shown;
     };
-    std::vector<Seen> seen;
-    Searching = [&seen] {
-        GraFrame* frame = graFrame;
-        seen.push_back({frame->m_menuBar->GetMenuLabelText(0).utf8_string(), GrabCaption(frame)});
-    };
-    StartFromAPress();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        turnflow::CloseGameWindow();
+        Deal(c.kinds, c.first);
+        std::vector<Seen> seen;
+        Searching = [&seen] {
+            GraFrame* frame = graFrame;
+            seen.push_back(
+                {frame->m_menuBar->GetMenuLabelText(0).utf8_string(), GrabCaption(frame)});
+        };
+        StartFromAPress();
 
-    ASSERT_GE(seen.size(), 4u);
-    // Each caption as the display shows it once the event loop has laid it out.
-    std::map<std::string, wxImage> laidOut;
-    for (const Seen& s : seen) {
-        EXPECT_EQ(s.caption, "Gracz: Komputer IV");
-        if (laidOut.count(s.caption)) continue;
-        graFrame->SetStatusCaption(wxString::FromUTF8(s.caption));
+        ASSERT_GE(seen.size(), c.searches);
+        // The caption as the display shows it once the event loop has laid it out.
+        graFrame->SetStatusCaption(wxString::FromUTF8(c.caption));
         SettleScreen();
-        laidOut[s.caption] = GrabCaption(graFrame);
-        ASSERT_TRUE(laidOut[s.caption].IsOk()) << "the display could not be read";
-    }
-    int blank = 0;
-    for (size_t i = 0; i < seen.size(); ++i) {
-        const wxImage& expected = laidOut[seen[i].caption];
-        const PixelDifference difference = Compare(seen[i].shown, expected);
-        if (difference.count == 0) continue;
-        if (blank++ == 0) {
-            SaveShot(wxBitmap(seen[i].shown), "caption-during-the-game.png");
-            ADD_FAILURE() << "search " << i << " of " << seen.size()
-                          << ": the caption differs from \"" << seen[i].caption
-                          << "\" as laid out: "
-                          << difference.Describe(seen[i].shown, "shown", expected, "laid out");
+        const wxImage laidOut = GrabCaption(graFrame);
+        ASSERT_TRUE(laidOut.IsOk()) << "the display could not be read";
+        int differing = 0;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].caption, c.caption) << "search " << i;
+            const PixelDifference difference = Compare(seen[i].shown, laidOut);
+            if (difference.count == 0) continue;
+            if (differing++ == 0) {
+                SaveShot(wxBitmap(seen[i].shown), "caption-during-the-game.png");
+                ADD_FAILURE() << "search " << i << " of " << seen.size()
+                              << ": the caption differs from \"" << c.caption << "\" as laid out: "
+                              << difference.Describe(seen[i].shown, "shown", laidOut, "laid out");
+            }
         }
+        EXPECT_EQ(differing, 0) << "of " << seen.size() << " frames";
     }
-    EXPECT_EQ(blank, 0) << "of " << seen.size() << " frames";
 }
 
 } // namespace
