@@ -5,12 +5,17 @@
 
 #include "tests/screen/ScreenGrab.h"
 
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -41,6 +46,92 @@ int TilesOnTheBoard() {
             if (plansza[x][y].litera != 0) ++tiles;
     return tiles;
 }
+
+// The game window as a display that never paints it: a window minimised, on another workspace,
+// or a surface the compositor does not draw. The toolkit's paints of the window are kept from
+// it, so that its paint handler never runs.
+class PaintsKeptFromTheWindow : public wxEventFilter {
+  public:
+    explicit PaintsKeptFromTheWindow(wxWindow* window) : window_(window) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~PaintsKeptFromTheWindow() override { wxEvtHandler::RemoveFilter(this); }
+    PaintsKeptFromTheWindow(const PaintsKeptFromTheWindow&) = delete;
+    PaintsKeptFromTheWindow& operator=(const PaintsKeptFromTheWindow&) = delete;
+    int FilterEvent(wxEvent& event) override {
+        return keeping && event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == window_
+                   ? Event_Processed
+                   : Event_Skip;
+    }
+    bool keeping = true;
+
+  private:
+    wxWindow* window_;
+};
+
+// Counts the iterations of the toolkit's main loop: every yield of the game to the window system
+// is one or a few. A main-loop source of the test's own, in the GLib that the toolkit loaded: it
+// is asked at every iteration whether it has work, and has some once the count passes a ceiling.
+class LoopIterations {
+  public:
+    LoopIterations() {
+        using New = void* (*)(Funcs*, unsigned);
+        using Attach = unsigned (*)(void*, void*);
+        const auto create = reinterpret_cast<New>(dlsym(RTLD_DEFAULT, "g_source_new"));
+        const auto attach = reinterpret_cast<Attach>(dlsym(RTLD_DEFAULT, "g_source_attach"));
+        destroy_ = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "g_source_destroy"));
+        unref_ = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "g_source_unref"));
+        if (!create || !attach || !destroy_ || !unref_) return;
+        counting_ = this;
+        source_ = create(&funcs_, kSourceSize);
+        attach(source_, nullptr);
+    }
+    ~LoopIterations() {
+        if (source_) {
+            destroy_(source_);
+            unref_(source_);
+        }
+        counting_ = nullptr;
+    }
+    LoopIterations(const LoopIterations&) = delete;
+    LoopIterations& operator=(const LoopIterations&) = delete;
+    bool Usable() const { return source_ != nullptr; }
+    long count = 0;
+    // Run once from the main loop when the count passes the ceiling.
+    long ceiling = LONG_MAX;
+    std::function<void()> atCeiling;
+
+  private:
+    struct Funcs {
+        int (*prepare)(void*, int*);
+        int (*check)(void*);
+        int (*dispatch)(void*, void*, void*);
+        void (*finalize)(void*);
+        void* closureCallback;
+        void* closureMarshal;
+    };
+    using Release = void (*)(void*);
+    // Room for the library's own source record, which the source begins with.
+    static constexpr unsigned kSourceSize = 512;
+    static int Prepare(void*, int* timeout) {
+        *timeout = -1;
+        ++counting_->count;
+        return Due();
+    }
+    static int Check(void*) { return Due(); }
+    static int Due() { return counting_->count > counting_->ceiling && counting_->atCeiling; }
+    static int Dispatch(void*, void*, void*) {
+        std::function<void()> task;
+        task.swap(counting_->atCeiling);
+        if (task) task();
+        return 1; // the source stays
+    }
+    static inline LoopIterations* counting_ = nullptr;
+    Funcs funcs_{&Prepare, &Check, &Dispatch, nullptr, nullptr, nullptr};
+    void* source_ = nullptr;
+    Release destroy_ = nullptr;
+    Release unref_ = nullptr;
+};
 
 TEST_F(ComputerGameScreen, EveryMoveIsOnTheDisplayBeforeTheNextIsSearched) {
     struct Seen {
@@ -138,6 +229,57 @@ TEST_F(ComputerGameScreen, TheCaptionShowsItsTextInEveryFrame) {
         }
         EXPECT_EQ(differing, 0) << "of " << seen.size() << " frames";
     }
+}
+
+// A game window that the display does not paint holds up a game of computers once: the game
+// waits for a frame of it in vain, and then plays on without waiting at each move, to the end.
+TEST_F(ComputerGameScreen, AWindowNeverPaintedHoldsUpTheGameOnce) {
+    // A move's own yields to the window system are a handful of iterations of the main loop; a
+    // wait for a frame that runs out yields at every millisecond of it, for a second.
+    constexpr long kWaitedIterations = 30;
+    // Far beyond what a wait that ends can make: a wait past it does not end by itself, and the
+    // test lets the window be painted so that the game can go on to its end.
+    constexpr long kEndlessIterations = 30000;
+    graFrame = new GraFrame(L"Tobrel's Pelmora PL", wxPoint(kFrameX, kFrameY),
+                            wxSize(kClientWidth, kClientHeight));
+    PaintsKeptFromTheWindow display(graFrame);
+    LoopIterations loop;
+    ASSERT_TRUE(loop.Usable()) << "the main loop's source functions were not found";
+    std::vector<long> iterationsBeforeEachSearch;
+    long atLastSearch = 0;
+    bool endless = false;
+    loop.atCeiling = [&] {
+        endless = true;
+        display.keeping = false;
+        graFrame->Refresh(false);
+    };
+    Searching = [&] {
+        iterationsBeforeEachSearch.push_back(loop.count - atLastSearch);
+        atLastSearch = loop.count;
+        loop.ceiling = atLastSearch + kEndlessIterations;
+    };
+    // As the start button plays it.
+    graFrame->Show(true);
+    graFrame->Redraw(true);
+    loop.count = 0;
+    loop.ceiling = kEndlessIterations;
+    ComputerTurn(gra);
+
+    EXPECT_FALSE(endless) << "the game waited for a frame of the window without end";
+    ASSERT_TRUE(graFrame->m_gameOver);
+    ASSERT_GE(iterationsBeforeEachSearch.size(), 4u);
+    if (!endless) {
+        EXPECT_EQ(graFrame->m_paintCount, 0u) << "the window was painted";
+    }
+    int waited = 0;
+    std::string counts;
+    for (long iterations : iterationsBeforeEachSearch) {
+        if (iterations > kWaitedIterations) ++waited;
+        counts += " " + std::to_string(iterations);
+    }
+    EXPECT_LE(waited, 1) << "moves that waited for a frame, of "
+                         << iterationsBeforeEachSearch.size()
+                         << "; the main loop's iterations before each search:" << counts;
 }
 
 } // namespace
