@@ -318,9 +318,8 @@ void GraFrame::EndGame(int32_t outIndex) {
     m_btnTak->Disable();
     m_btnWymien->Disable();
     m_btnPoloz->Disable();
-    // Nothing is left to accept or challenge. The two buttons stand over the rack, and a
-    // disabled button here is drawn see-through: shown, they would cover the final rack with a
-    // half-drawn picture.
+    // Nothing is left to accept or challenge. The two buttons stand over the rack: shown, even
+    // greyed, they would hide the letters left on it, which the final scores count.
     m_btnTak->Hide();
     m_btnNie->Hide();
     // A hand-over screen put up before the end would cover the result and answer no press.

@@ -34,8 +34,17 @@ int turnFaults = 0;
 
 extern "C" void __real__Z12ComputerTurnP3Gra(Gra* game);
 
-extern "C" void __wrap__Z12wxMilliSleepm(unsigned long) {
-    ++pauses;
+// The game pauses this long between the moves of computers in a game without people; it also
+// sleeps while it waits for a frame of its window, and those sleeps are slept.
+constexpr unsigned long kPauseBetweenComputerMovesMs = 50;
+
+extern "C" void __real__Z12wxMilliSleepm(unsigned long milliseconds);
+
+extern "C" void __wrap__Z12wxMilliSleepm(unsigned long milliseconds) {
+    if (milliseconds == kPauseBetweenComputerMovesMs)
+        ++pauses;
+    else
+        __real__Z12wxMilliSleepm(milliseconds);
 }
 
 // Every computer turn starts with all tiles in the game and nothing laid but a pending move.

@@ -181,6 +181,10 @@ GraFrame::GraFrame(const wxString& title, const wxPoint& pos, const wxSize& size
     // drawing keeps its 240 x 270.
     KeepClientArea(this);
     FillBeforeTheFirstPaint(*this, *m_backBuffer);
+    // The caption names the player whose rack is shown from the window's first frame on. When
+    // a computer is to move first, the turn's preparation leaves the caption alone, and the bar
+    // would stand empty over the board, and over the computer's first move, until the next turn.
+    SetStatusCaption(PlayerCaption(gra->gracze[gra->widocznyGracz]->imie));
 
     PrepareTurn(false);
 }

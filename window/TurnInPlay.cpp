@@ -28,7 +28,6 @@ class CloseRequestsHeld : public wxEventFilter {
     }
     CloseRequestsHeld(const CloseRequestsHeld&) = delete;
     CloseRequestsHeld& operator=(const CloseRequestsHeld&) = delete;
-    bool Empty() const { return held_.empty(); }
 
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() != wxEVT_CLOSE_WINDOW) return Event_Skip;
@@ -61,8 +60,4 @@ TurnInPlay::~TurnInPlay() {
     if (--turnLevels > 0) return;
     delete closeRequests;
     closeRequests = nullptr;
-}
-
-bool TurnInPlay::HoldsACloseRequest() {
-    return closeRequests && !closeRequests->Empty();
 }

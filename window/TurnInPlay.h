@@ -11,6 +11,4 @@ class TurnInPlay {
     ~TurnInPlay();
     TurnInPlay(const TurnInPlay&) = delete;
     TurnInPlay& operator=(const TurnInPlay&) = delete;
-    // Whether a request to close a window waits for the turn to end.
-    static bool HoldsACloseRequest();
 };

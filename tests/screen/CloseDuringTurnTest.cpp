@@ -14,7 +14,47 @@
 #include <wx/bmpbuttn.h>
 #include <wx/evtloop.h>
 
+#include <dlfcn.h>
+
 namespace {
+
+// Counts the desktop's requests to close a window as the toolkit hands them to it, before the
+// window library makes a close of them (which a turn in play holds back). The toolkit's signal
+// functions are reached in the toolkit the window library loaded.
+class CloseRequestsSeen {
+  public:
+    explicit CloseRequestsSeen(wxWindow* window) : widget_(window->GetHandle()) {
+        using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+        const auto connect =
+            reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        disconnect_ =
+            reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+        if (connect && disconnect_)
+            // Every event of the window passes the "event" signal first.
+            handler_ =
+                connect(widget_, "event", reinterpret_cast<void (*)()>(&Seen), &count_, nullptr, 0);
+    }
+    ~CloseRequestsSeen() {
+        if (handler_) disconnect_(widget_, handler_);
+    }
+    CloseRequestsSeen(const CloseRequestsSeen&) = delete;
+    CloseRequestsSeen& operator=(const CloseRequestsSeen&) = delete;
+    bool Usable() const { return handler_ != 0; }
+    int count() const { return count_; }
+
+  private:
+    using Disconnect = void (*)(void*, unsigned long);
+    static constexpr int kDelete = 0; // GDK_DELETE, the first field of every GdkEvent
+    static int Seen(void*, const int* event, void* count) {
+        if (*event == kDelete) ++*static_cast<int*>(count);
+        return 0; // the window goes on to handle it
+    }
+    void* widget_;
+    Disconnect disconnect_ = nullptr;
+    unsigned long handler_ = 0;
+    int count_ = 0;
+};
+CloseRequestsSeen* closeRequests = nullptr;
 
 // At each box: whether the desktop's request to close had reached the program by then, and
 // whether the game window was still there, shown and not closed, when the box was answered.
@@ -31,7 +71,7 @@ std::vector<AtTheBox>& WindowAtEachBox() {
 // the window system has queued, runs the program's queued calls and its idle work (where a
 // destroyed window is freed), and then the person presses OK.
 int AnswerAfterTheBoxLoop(wxDialog&) {
-    const bool arrived = TurnInPlay::HoldsACloseRequest() || wxTheApp->HasPendingEvents();
+    const bool arrived = closeRequests && closeRequests->count() > 0;
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
     for (int round = 0; round < 10; ++round) {
@@ -77,8 +117,12 @@ TEST_F(CloseDuringTurn, RequestMadeBeforeAChallengeWaitsForTheWholeTurn) {
     turnflow::LayTiles(frame, {{'k', 8, 8}, {'t', 9, 8}});
     frame->UpdateMoveStatus();
 
+    CloseRequestsSeen seen(frame);
+    ASSERT_TRUE(seen.Usable()) << "the toolkit's signal functions were not found";
+    closeRequests = &seen;
     AskTheDesktopToClose(frame);
     turnflow::Click(frame, ID_POLOZ);
+    closeRequests = nullptr;
 
     ASSERT_EQ(WindowAtEachBox().size(), 1u) << "the computer did not challenge";
     ASSERT_TRUE(WindowAtEachBox()[0].requestArrived)

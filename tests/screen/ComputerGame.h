@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -29,11 +30,23 @@ class ComputerGameScreen : public ::testing::Test {
         if (!LoadDefaultDictionary()) GTEST_SKIP() << kNoDefaultDictionary;
         hadSquareNames_ = nazwyPol[0] != nullptr;
         if (!hadSquareNames_) BuildSquareFileNames();
+        Deal({4, 4}, 0);
+    }
+    // A game of the seats' kinds (turnflow::kPerson "Ala", a computer "Komputer IV" of that
+    // strength), dealt from a fixed seed, with seat `first` to move; the rack shown is the one
+    // the deal shows.
+    void Deal(const std::vector<int>& kinds, int first) {
+        // A game dealt before and never given a window is freed here; a window frees its own.
+        if (gra && !graFrame) DeleteGame(gra);
         auto searching = [this](turnflow::ObservedKomputer*) { Searching(); };
-        turnflow::NewGameOf({turnflow::MakePlayer(4, "Komputer IV", searching),
-                             turnflow::MakePlayer(4, "Komputer IV", searching)});
+        std::vector<Gracz*> players;
+        for (int kind : kinds)
+            players.push_back(kind == turnflow::kPerson
+                                  ? turnflow::MakePlayer(kind, "Ala")
+                                  : turnflow::MakePlayer(kind, "Komputer IV", searching));
+        turnflow::NewGameOf(players);
         turnflow::Redeal(gra, 7);
-        gra->aktualny = 0;
+        gra->aktualny = first;
         gra->widocznyGracz = FirstRackShown(gra);
     }
     void TearDown() override {
