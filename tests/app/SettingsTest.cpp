@@ -9,6 +9,7 @@
 #include "tests/support/WxTestMain.h"
 #include "window/Pictures.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -192,6 +193,15 @@ bool MakeFullDevice(const std::string& path) {
     return full;
 }
 
+// The names in a folder, in order.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 } // namespace
 
 // The save writes the file as an editor does: a link is followed and stays a link, a file keeps
@@ -203,6 +213,17 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
     namespace fs = std::filesystem;
     const std::string settings = SettingsPath();
     const std::string real = data_.File("moje/ustawienia.kfg");
+    // A settings file linked into another file system: a folder of the test's own on the
+    // shared-memory tmpfs, where the machine has one apart from the test folder's.
+    const bool sharedMemory = access("/dev/shm", W_OK | X_OK) == 0;
+    const TempDir elsewhere(sharedMemory ? "/dev/shm" : "/tmp");
+    struct stat here {};
+    struct stat there {};
+    ASSERT_EQ(stat(data_.path().c_str(), &here), 0);
+    ASSERT_EQ(stat(elsewhere.path().c_str(), &there), 0);
+    if (here.st_dev == there.st_dev)
+        std::printf("[  NOTE    ] no other file system for a link's target here: the row of one "
+                    "runs with the target in another folder of the same file system\n");
     const struct {
         const char* what;
         std::string link; // what Tpelmo.kfg links to; empty: a plain file
@@ -214,6 +235,8 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
         {"a link to a file elsewhere", "moje/ustawienia.kfg", 0644, true, nullptr},
         {"a link by its full path", real, 0600, true, nullptr},
         {"a link to a link", "Tpelmo2.kfg", 0644, true, nullptr},
+        {"a link to a file on another file system", elsewhere.File("ustawienia.kfg"), 0644, true,
+         nullptr},
         {"a private file", "", 0600, true, nullptr},
         {"a file the group may read", "", 0640, true, nullptr},
         {"a read-only file", "", 0400, readOnlyWritable, "Brak dostępu"},
@@ -261,9 +284,16 @@ TEST_F(AppTest, SaveWritesThroughLinksAndKeepsPermissions) {
         if (c.target != Target::kFile) {
             ASSERT_EQ(lstat(node.c_str(), &before), 0);
         }
+        // The new contents are written beside the file they replace, never beside the link:
+        // a rename cannot cross file systems, and the link's folder need not be writable.
+        const std::string targetFolder = fs::canonical(settings).parent_path().string();
+        const std::vector<std::string> beside = Entries(data_.path());
+        const std::vector<std::string> besideTarget = Entries(targetFolder);
         menu->m_nameField[0]->ChangeValue(L"Nowy");
         RecordingLog log;
         EXPECT_EQ(menu->SaveConfig(), c.saved ? 0 : 1);
+        EXPECT_EQ(Entries(data_.path()), beside);
+        EXPECT_EQ(Entries(targetFolder), besideTarget);
         if (c.saved) {
             EXPECT_TRUE(log.errors.empty());
             std::string written;
@@ -400,12 +430,16 @@ TEST(SettingsAsAPlayer, ReadOnlyFilesAndFoldersAreRefusedWithTheReason) {
         unsigned mode;   // of the file written (through the link); 0: none there
         unsigned folder; // the mode of the folder the file lies in
         bool saved;
+        unsigned linkFolder = 0700; // the mode of the folder the link lies in
     } cases[] = {
         {"a file the player may write", false, 0644, 0700, true},
         {"a file the player may write, through a link", true, 0600, 0700, true},
         {"a read-only file", false, 0400, 0700, false},
         {"a read-only file through a link", true, 0400, 0700, false},
         {"no file, in a folder that may not be written", false, 0, 0500, false},
+        // The file is written, not the link: only the file's own folder needs to be writable.
+        {"a file the player may write, through a link in a folder that may not be written", true,
+         0600, 0700, true, 0500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -425,7 +459,11 @@ TEST(SettingsAsAPlayer, ReadOnlyFilesAndFoldersAreRefusedWithTheReason) {
         if (c.link) {
             ASSERT_EQ(lchown(settings.c_str(), user.uid, user.gid), 0);
         }
-        ASSERT_EQ(chmod((c.link ? home + "/moje" : home).c_str(), c.folder), 0);
+        const std::string folder = c.link ? home + "/moje" : home;
+        ASSERT_EQ(chmod(folder.c_str(), c.folder), 0);
+        if (c.link) {
+            ASSERT_EQ(chmod(home.c_str(), c.linkFolder), 0);
+        }
 
         const ProbeResult saved = SaveAs(user, settings);
         ASSERT_NE(saved.status, -1) << "the save probe did not end";
@@ -441,7 +479,8 @@ TEST(SettingsAsAPlayer, ReadOnlyFilesAndFoldersAreRefusedWithTheReason) {
                 EXPECT_FALSE(fs::exists(file));
             }
         }
-        ASSERT_EQ(chmod((c.link ? home + "/moje" : home).c_str(), 0700), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(home.c_str(), 0700), 0);
         if (c.link) {
             EXPECT_TRUE(fs::is_symlink(settings));
         }
@@ -452,6 +491,7 @@ TEST(SettingsAsAPlayer, ReadOnlyFilesAndFoldersAreRefusedWithTheReason) {
             EXPECT_EQ(st.st_uid, user.uid);
         }
         EXPECT_FALSE(fs::exists(file + ".tmp"));
+        EXPECT_FALSE(fs::exists(settings + ".tmp"));
     }
 }
 

@@ -67,6 +67,10 @@ void SendGarbage(const std::string& socketPath) {
 // made a copy listening through the library allocate gigabytes and freeze.
 const std::string kHostile("\x0a\xf0\xff\xff\xff", 5);
 
+// How long a start may take to give up on a copy that does not answer: the 5 s that a person
+// is kept waiting at most, and 2 s for a loaded machine to run the start's last retry.
+constexpr std::chrono::milliseconds kGiveUpBound(5000 + 2000);
+
 // True when the other side closes the connection within the given time (with bytes of ours
 // left unread there, the close shows as a reset).
 bool DroppedWithin(int fd, int milliseconds) {
@@ -291,8 +295,12 @@ TEST(SingleInstance, CopyStartedDuringStartUpIsAnsweredAndOneWindowComesUp) {
 namespace {
 
 std::vector<wxString> boxes;
+// Told when the next box is asked for.
+std::promise<void>* boxAskedFor = nullptr;
 int RecordBox(wxDialog& dialog) {
     if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog)) boxes.push_back(box->GetMessage());
+    if (boxAskedFor) boxAskedFor->set_value();
+    boxAskedFor = nullptr;
     return wxID_OK;
 }
 
@@ -331,24 +339,24 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
     EXPECT_TRUE(WaitUntil([pid] { return ProcessGroupStopped(pid); })) << "the copy never stopped";
 
     // This test program starts as a second copy would. Should it wait for the stopped copy
-    // without end, the copy goes on after a while, answers, and the wait is seen to have
-    // outlasted its bound.
-    std::atomic<bool> decided{false};
+    // past the bound, the copy goes on, answers, and the wait is seen to have outlasted it.
+    // The start has given up once it asks for its box: making and unmaking the box's window
+    // takes more, the first window of a process loading the toolkit's theme (2 s in the
+    // sanitizer build here, and twice that on a loaded machine).
+    std::promise<void> decided;
+    std::future<void> decision = decided.get_future();
+    boxAskedFor = &decided;
     std::atomic<bool> outlasted{false};
-    // The bound is far beyond the answer's time: on a loaded machine the start and its box
-    // alone have taken 20 s here.
     std::thread watch([&] {
-        for (int t = 0; t < 1200 && !decided; ++t)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!decided) {
-            outlasted = true;
-            SignalCopy(pid, SIGCONT);
-        }
+        if (decision.wait_for(kGiveUpBound) == std::future_status::ready) return;
+        outlasted = true;
+        SignalCopy(pid, SIGCONT);
     });
     boxes.clear();
     const ModalHook previous = SetModalHook(RecordBox);
     const bool runs = StartAsTheOnlyCopy();
-    decided = true;
+    if (boxAskedFor) decided.set_value(); // decided without a box
+    boxAskedFor = nullptr;
     watch.join();
     SetModalHook(previous);
     if (runs) StopSingleInstance();
@@ -375,15 +383,18 @@ TEST(SingleInstance, StoppedCopyIsNamedInABoxAndNoCopyRunsBesideIt) {
         EXPECT_EQ(screen.StartWindows().size(), 1 + shown.size()) << "a second start window";
         for (XWindowId box : shown)
             AskToClose(screen.display(), box);
-        for (int t = 0; t < 1200 && !second->ended; ++t)
+        // Once its box is closed the start has nothing left to do but end.
+        for (int t = 0; t < 600 && !second->ended; ++t)
             Wait(100);
-        EXPECT_TRUE(second->ended) << "the second start did not end";
-        // Refused beside a copy that does not answer: the start failed, and says so.
-        if (second->ended) {
-            EXPECT_NE(second->status, 0);
-        }
-        if (!second->ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
+        const bool ended = second->ended;
+        const int status = second->status;
+        if (!ended) SignalCopy(pid, SIGCONT); // an answer ends a second start, too
         EndCopy(second, secondPid);
+        EXPECT_TRUE(ended) << "the second start did not end";
+        // Refused beside a copy that does not answer, the start failed of itself, and says so:
+        // the -1 that the window library's start ends with when the application's start-up
+        // fails, not a success nor the end of a signal.
+        EXPECT_EQ(status, -1) << "the status of the second start's end";
     }
     SignalCopy(pid, SIGCONT);
 
@@ -463,7 +474,7 @@ TEST(SingleInstance, StoppedCopyWithAFullQueueIsGivenUpOn) {
     std::future<InstanceStart> decision = decided.get_future();
     std::thread starting(
         [&decided, &folder] { decided.set_value(StartSingleInstance(folder, CountRaise)); });
-    const bool gaveUp = decision.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    const bool gaveUp = decision.wait_for(kGiveUpBound) == std::future_status::ready;
     if (!gaveUp) holder.End();
     starting.join();
     const InstanceStart start = decision.get();

@@ -1,4 +1,6 @@
-// A disabled button shows whole: nothing that the window holds beneath it shows through.
+// A disabled button shows whole: nothing that the window holds beneath it shows through, and it
+// is its picture greyed as the toolkit greys a disabled picture.
+#include "platform/Paths.h"
 #include "tests/rules/TurnFlowSupport.h"
 #include "tests/screen/ScreenGrab.h"
 #include "tests/window/WindowTestSupport.h"
@@ -54,7 +56,8 @@ int LookUnderTheBox(wxDialog&) {
 
 // Two people; Ala lays "kot" and Ola challenges it. While the verdict's box is open the bottom
 // strip shows INNE, POŁÓŻ, TAK and NIE, POŁÓŻ disabled over the end of the prompt "Czy
-// akceptujesz ruch?": it looks the same over the prompt as over black, white or red.
+// akceptujesz ruch?": it looks the same over the prompt as over black, white or red, and that
+// look is its picture greyed, not the picture itself showing through the toolkit's greying.
 TEST(DisabledButton, ShowsTheSameWhateverLiesBeneathIt) {
     FixtureDictionary dictionary({"kot"});
     const ModalHook previous = SetModalHook(LookUnderTheBox);
@@ -88,4 +91,28 @@ TEST(DisabledButton, ShowsTheSameWhateverLiesBeneathIt) {
             << difference.Describe(looks.shown[0], beneath[0], looks.shown[i], beneath[i]);
     }
     turnflow::CloseGameWindow();
+
+    // What a disabled POŁÓŻ must look like, from its picture file as the window library reads
+    // it: the picture greyed as the library greys a picture, and over it the picture at half
+    // its opacity, as the toolkit draws a disabled button's picture over what lies beneath.
+    wxImage picture;
+    ASSERT_TRUE(
+        picture.LoadFile(wxString::FromUTF8(DataRoot() + "/graf/btn3pol.JPG"), wxBITMAP_TYPE_JPEG));
+    const wxImage greyed = picture.ConvertToDisabled();
+    wxImage expected(picture.GetSize());
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            expected.SetRGB(x, y, (picture.GetRed(x, y) + greyed.GetRed(x, y) + 1) / 2,
+                            (picture.GetGreen(x, y) + greyed.GetGreen(x, y) + 1) / 2,
+                            (picture.GetBlue(x, y) + greyed.GetBlue(x, y) + 1) / 2);
+    ASSERT_EQ(expected.GetSize(), looks.shown[0].GetSize());
+    int unlike = 0;
+    wxPoint first(-1, -1);
+    for (int y = 0; y < expected.GetHeight(); ++y)
+        for (int x = 0; x < expected.GetWidth(); ++x)
+            // Within the few levels by which two ways of blending round.
+            if (!Near(PixelAt(looks.shown[0], x, y), PixelAt(expected, x, y)) && unlike++ == 0)
+                first = wxPoint(x, y);
+    EXPECT_EQ(unlike, 0) << PixelDifference{unlike, first}.Describe(expected, "greyed",
+                                                                    looks.shown[0], "shown");
 }

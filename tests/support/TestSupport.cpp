@@ -16,9 +16,9 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/pelmora-test-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+TempDir::TempDir(const std::string& parent) {
+    std::string pattern = parent + "/pelmora-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + parent);
     path_ = pattern;
 }
 

@@ -6,10 +6,11 @@
 
 #include <wx/log.h>
 
-// A fresh temporary folder, removed with the object.
+// A fresh temporary folder, removed with the object; made in /tmp unless another parent folder
+// is named.
 class TempDir {
   public:
-    TempDir();
+    explicit TempDir(const std::string& parent = "/tmp");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
