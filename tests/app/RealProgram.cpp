@@ -1,5 +1,7 @@
 #include "tests/app/RealProgram.h"
 
+#include "tests/app/AppTestSupport.h"
+
 #include "tests/support/WxTestMain.h"
 
 #include <csignal>
@@ -68,13 +70,12 @@ std::string Program() {
 }
 
 long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process,
-                      const std::string& display) {
+                      const std::string& display, const std::string& program) {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
     env.env[L"XDG_RUNTIME_DIR"] = wxString::FromUTF8(runtime.c_str());
     env.env[L"ASAN_OPTIONS"] = L"detect_leaks=0";
     if (!display.empty()) env.env[L"DISPLAY"] = wxString::FromUTF8(display.c_str());
-    const std::string program = Program();
     const char* withServer[] = {"timeout", "120", "xvfb-run", "-a", program.c_str(), nullptr};
     const char* onDisplay[] = {"timeout", "120", program.c_str(), nullptr};
     return wxExecute(display.empty() ? withServer : onDisplay, flags, process, &env);
@@ -134,8 +135,19 @@ bool OwnDisplay::StartWindowManager() {
     return !ended && WindowManagerRunning(display_);
 }
 
-long OwnDisplay::Start(const RuntimeFolder& runtime, Copy* copy) const {
-    return StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, copy, name_);
+long OwnDisplay::Start(const RuntimeFolder& runtime, Copy* copy, const std::string& program) const {
+    return StartProgramCopy(runtime.path(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, copy, name_,
+                            program);
+}
+
+OwnInstall::OwnInstall() {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(Program()).parent_path();
+    fs::copy_file(Program(), program());
+    fs::copy(built / "pelmora-data", dir_.File("pelmora-data"), fs::copy_options::recursive);
+    const std::string settings = dir_.File("pelmora-data/Tpelmo.kfg");
+    fs::remove(settings);
+    LayOutDefaultSettings(settings);
 }
 
 void OwnDisplay::WaitForStartWindow(const Copy* copy) const {

@@ -33,7 +33,21 @@ std::string Program();
 // Starts the program on a display of its own (display empty: one made for it alone), so that
 // its window meets no other test's.
 long StartProgramCopy(const std::string& runtime, int flags, wxProcess* process = nullptr,
-                      const std::string& display = "");
+                      const std::string& display = "", const std::string& program = Program());
+
+// A copy of the program and its data folder in a test folder, with the default settings: what
+// the copy shows does not hang on what a player last saved in the build's data folder, and what
+// it saves stays in the test's folder.
+class OwnInstall {
+  public:
+    OwnInstall();
+    OwnInstall(const OwnInstall&) = delete;
+    OwnInstall& operator=(const OwnInstall&) = delete;
+    std::string program() const { return dir_.File("pelmora"); }
+
+  private:
+    TempDir dir_;
+};
 
 // A started copy; the window library reports its end here.
 class Copy : public wxProcess {
@@ -63,7 +77,8 @@ class OwnDisplay {
 
     // Starts a copy of the program on this display, as the leader of its process group: its
     // process number, 0 or less when it did not start.
-    long Start(const RuntimeFolder& runtime, Copy* copy) const;
+    long Start(const RuntimeFolder& runtime, Copy* copy,
+               const std::string& program = Program()) const;
     // Waits until a start window shows, or the copy ends.
     void WaitForStartWindow(const Copy* copy) const;
 

@@ -267,8 +267,10 @@ TEST(StartWindowKeys, ReturnAndSpaceAsTheWindowOpensGoToTheFirstName) {
             ASSERT_TRUE(screen.StartWindowManager()) << "openbox did not start";
         }
         RuntimeFolder runtime;
+        // Seats 1 and 2 people, as the defaults give them.
+        OwnInstall install;
         Copy* copy = new Copy;
-        const long pid = screen.Start(runtime, copy);
+        const long pid = screen.Start(runtime, copy, install.program());
         ASSERT_GT(pid, 0);
         screen.WaitForStartWindow(copy);
         const std::vector<XWindowId> shown = screen.StartWindows();
