@@ -445,8 +445,13 @@ TEST(SingleInstance, StoppedCopyWithAFullQueueIsGivenUpOn) {
             bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             listen(listener, 4) != 0)
             _exit(1);
+        // The kernel continues the stopped members of a process group that loses its last tie
+        // to a parent outside it (the shell that started the run ending), after a hang-up: the
+        // holder outlives both and keeps the lock until the test ends it.
+        signal(SIGHUP, SIG_IGN);
         raise(SIGSTOP);
-        _exit(0);
+        for (;;)
+            pause();
     }
     // Stopped is the state it reaches once it holds the lock and listens.
     int status = 0;
